@@ -1,0 +1,23 @@
+# Script half of yt_embed_files: writes OUT from the sym=path pairs in PAIRS.
+string(REPLACE "|" ";" pairs "${PAIRS}")
+# CMake's regular expressions have no {n}: a line of 32 bytes is 64 hex digits spelled out.
+string(REPEAT "[0-9a-f]" 64 line_of_hex)
+set(body "// Generated from the files in assets/; do not edit.\n#include \"${HEADER}\"\n\nnamespace ${NAMESPACE} {\n")
+foreach(pair IN LISTS pairs)
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 sym)
+  list(GET parts 1 path)
+  file(READ ${path} hex HEX)
+  string(LENGTH "${hex}" hex_len)
+  math(EXPR size "${hex_len} / 2")
+  if(size EQUAL 0)
+    # A zero-length array is no valid C++; an empty picture is a broken asset anyway.
+    message(FATAL_ERROR "yt_embed_files: ${path} is empty or unreadable")
+  endif()
+  string(REGEX REPLACE "(${line_of_hex})" "\\1\n" hex "${hex}")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "namespace {\nconst std::uint8_t ${sym}_data[${size}] = {\n${bytes}};\n}\n")
+  string(APPEND body "std::span<const std::uint8_t> ${sym}() { return {${sym}_data, ${size}}; }\n\n")
+endforeach()
+string(APPEND body "} // namespace ${NAMESPACE}\n")
+file(WRITE ${OUT} "${body}")

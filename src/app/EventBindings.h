@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Event.h"
+
+#include <span>
+#include <vector>
+
+struct App;
+
+using EventHandler = void (*)(App& app, const platform::Event& event);
+
+// Which routine runs for which event of which control. For MenuItemSelected, `control` names
+// the menu item instead.
+struct EventBinding {
+    platform::ControlId control;
+    platform::EventType type;
+    EventHandler handler;
+};
+
+// The one table of the program's event bindings.
+std::span<const EventBinding> EventBindings();
+
+// Hands each event of the toolkit to the routine that the table binds to it.
+class EventDispatcher : public platform::EventSink {
+  public:
+    explicit EventDispatcher(App& app);
+    void handleEvent(const platform::Event& event) override;
+
+  private:
+    App& app_;
+    std::vector<EventHandler> controlHandlers_; // [control * event types + type]
+    std::vector<EventHandler> menuHandlers_;    // [menu item]
+};

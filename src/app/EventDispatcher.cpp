@@ -1,0 +1,36 @@
+#include "app/EventBindings.h"
+
+#include "shell/Form.h"
+
+namespace {
+constexpr int kEventTypeCount = static_cast<int>(platform::EventType::FileDropped) + 1;
+constexpr int kMenuItemCount = form::menu::退出 + 1;
+
+int slot(platform::ControlId control, platform::EventType type) {
+    return control * kEventTypeCount + static_cast<int>(type);
+}
+} // namespace
+
+EventDispatcher::EventDispatcher(App& app)
+    : app_(app), controlHandlers_(form::ControlCount * kEventTypeCount, nullptr),
+      menuHandlers_(kMenuItemCount, nullptr) {
+    for (const EventBinding& binding : EventBindings()) {
+        if (binding.type == platform::EventType::MenuItemSelected)
+            menuHandlers_.at(static_cast<std::size_t>(binding.control)) = binding.handler;
+        else
+            controlHandlers_.at(static_cast<std::size_t>(slot(binding.control, binding.type))) =
+                binding.handler;
+    }
+}
+
+void EventDispatcher::handleEvent(const platform::Event& event) {
+    EventHandler handler = nullptr;
+    if (event.type == platform::EventType::MenuItemSelected) {
+        if (event.menuItem >= 0 && event.menuItem < kMenuItemCount)
+            handler = menuHandlers_[static_cast<std::size_t>(event.menuItem)];
+    } else if (event.control >= 0 && event.control < form::ControlCount) {
+        handler = controlHandlers_[static_cast<std::size_t>(slot(event.control, event.type))];
+    }
+    if (handler != nullptr)
+        handler(app_, event);
+}

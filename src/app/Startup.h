@@ -1,0 +1,6 @@
+#pragma once
+
+struct App;
+
+// The created event of the main window: the start-up sequence.
+void OnMainWindowCreated(App& app);

@@ -1,0 +1,89 @@
+#include "library/Playlist.h"
+
+#include "app/App.h"
+#include "library/PlaylistMatch.h"
+#include "library/SongLibraryFile.h"
+#include "library/SongLists.h"
+#include "shell/Feedback.h"
+#include "shell/Form.h"
+
+using namespace form;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+
+namespace {
+
+bool IsSongRow(App& app, platform::ControlId list, int row) {
+    return row >= 1 && row < app.ui.listItemCount(list);
+}
+
+} // namespace
+
+void OnPlaylistSongSelected(App& app) {
+    app.state.playlistIndex = app.ui.getSelectedRow(列表框1);
+    PushFeedback(app, "选择播放列表歌曲");
+}
+
+void AddSongToPlaylist(App& app) {
+    AppState& state = app.state;
+    PushFeedback(app, "添加到播放列表");
+    state.alreadyInPlaylist = 0;
+    if (!IsSongRow(app, 列表框2, state.selectedLocalIndex))
+        return;
+    // The playlist shows file names only, so a song whose name is there already is refused.
+    const std::string name = app.ui.listItemText(列表框2, state.selectedLocalIndex);
+    const int playlistRows = app.ui.listItemCount(列表框1);
+    for (int row = 1; row < playlistRows; ++row) {
+        if (app.ui.listItemText(列表框1, row) == name) {
+            state.alreadyInPlaylist = 1;
+            app.ui.listRevealRow(列表框1, row);
+            break;
+        }
+    }
+    if (state.alreadyInPlaylist == 1) {
+        app.ui.messageBox("播放列表中已存在此歌曲！", MessageButtons::Ok);
+        return;
+    }
+    if (const int song = LocalRowSongNumber(app, state.selectedLocalIndex); song > 0) {
+        SongLibraryFile library(app);
+        const platform::IniService::Batch batch(app.ini, library.fileName());
+        library.setPlaylistMember(song, true);
+        state.playlistOrderCount += 1;
+        library.setHighestOrderNumber(state.playlistOrderCount);
+        library.setOrderNumber(song, state.playlistOrderCount);
+    }
+    ReloadSongLists(app);
+    // The song holds the highest order number, so it is the last row.
+    state.playlistCount = app.ui.listItemCount(列表框1) - 1;
+    app.ui.listRevealRow(列表框1, state.playlistCount);
+}
+
+void RemoveFromPlaylist(App& app) {
+    const int row = app.state.playlistIndex;
+    if (IsSongRow(app, 列表框1, row)) {
+        if (const auto song = FindPlaylistRowSong(app, app.ui.listItemText(列表框1, row))) {
+            SongLibraryFile(app).setPlaylistMember(song->number, false);
+            PushFeedback(app, "删除播放列表歌曲");
+        }
+    }
+    ReloadSongLists(app);
+    if (row - 1 >= 0 && row - 1 < app.ui.listItemCount(列表框1))
+        app.ui.listRevealRow(列表框1, row - 1);
+}
+
+void ClearPlaylist(App& app) {
+    PushFeedback(app, "单击清空播放列表");
+    if (app.ui.messageBox("确认清空播放列表？", MessageButtons::YesNo, "操作提示") ==
+        MessageAnswer::Yes) {
+        app.ui.listClear(列表框1);
+        {
+            SongLibraryFile library(app);
+            const platform::IniService::Batch batch(app.ini, library.fileName());
+            const int songCount = app.state.librarySongCount;
+            for (int n = 1; n <= songCount; ++n)
+                library.setPlaylistMember(n, false);
+        }
+        app.ui.listAddItem(列表框1, "播放列表----0");
+    }
+    UpdateHeaderRows(app);
+}

@@ -1,0 +1,78 @@
+#include "library/SongLibraryFile.h"
+
+#include "app/App.h"
+
+namespace {
+
+constexpr std::string_view kSection = "music";
+
+std::string songKey(std::string_view prefix, int song) {
+    std::string key(prefix);
+    key += platform::toText(song);
+    return key;
+}
+
+} // namespace
+
+std::string FileNamePart(std::string_view path) {
+    return std::string(platform::PathFindFileNameA(path));
+}
+
+std::string SongLibraryFile::fileName() const {
+    return app_.libraryFile();
+}
+
+std::string SongLibraryFile::read(std::string_view key, std::string_view defaultValue) const {
+    return app_.ini.readIniText(fileName(), kSection, key, defaultValue);
+}
+
+int SongLibraryFile::readNumber(std::string_view key) const {
+    return platform::truncateToInt(platform::toNumber(read(key, "")));
+}
+
+bool SongLibraryFile::write(std::string_view key, std::string_view value) {
+    return app_.ini.writeIniText(fileName(), kSection, key, value);
+}
+
+int SongLibraryFile::highestSongNumber() const {
+    return readNumber("num");
+}
+int SongLibraryFile::highestOrderNumber() const {
+    return readNumber("顺序");
+}
+
+std::string SongLibraryFile::path(int song) const {
+    return read(songKey("music", song), "");
+}
+
+bool SongLibraryFile::isPlaylistMember(int song) const {
+    return read(songKey("musicxz", song), "假") == "真";
+}
+
+int SongLibraryFile::orderNumber(int song) const {
+    return readNumber(songKey("musicsx", song));
+}
+
+bool SongLibraryFile::setHighestSongNumber(int number) {
+    return write("num", platform::toText(number));
+}
+
+bool SongLibraryFile::setHighestOrderNumber(int number) {
+    return write("顺序", platform::toText(number));
+}
+
+bool SongLibraryFile::setPath(int song, std::string_view path) {
+    return write(songKey("music", song), path);
+}
+
+bool SongLibraryFile::removePath(int song) {
+    return app_.ini.removeIniKey(fileName(), kSection, songKey("music", song));
+}
+
+bool SongLibraryFile::setPlaylistMember(int song, bool member) {
+    return write(songKey("musicxz", song), member ? "真" : "假");
+}
+
+bool SongLibraryFile::setOrderNumber(int song, int orderNumber) {
+    return write(songKey("musicsx", song), platform::toText(orderNumber));
+}

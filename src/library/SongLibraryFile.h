@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct App;
+
+// The text after the last path separator of a path; the whole text when it has none.
+std::string FileNamePart(std::string_view path);
+
+// The song library file, config/data.ini, section music: the only store of the library and of
+// the playlist. Song n (from 1) has its full path in music<n>, its playlist membership ("真" or
+// "假") in musicxz<n> and its playlist order number in musicsx<n>; num is the highest song
+// number given so far and 顺序 the highest order number. Nothing is cached here: every call goes
+// to the file (the INI service keeps the parsed file while it is unchanged on disk).
+class SongLibraryFile {
+  public:
+    explicit SongLibraryFile(App& app) : app_(app) {}
+
+    int highestSongNumber() const;         // num; missing or no number gives 0
+    int highestOrderNumber() const;        // 顺序, likewise
+    std::string path(int song) const;      // "" for a removed song (a gap)
+    bool isPlaylistMember(int song) const; // only the exact "真" counts
+    int orderNumber(int song) const;
+
+    // Each write is refused (false, nothing changed) when the file cannot take the value.
+    bool setHighestSongNumber(int number);
+    bool setHighestOrderNumber(int number);
+    bool setPath(int song, std::string_view path);
+    bool removePath(int song);
+    bool setPlaylistMember(int song, bool member);
+    bool setOrderNumber(int song, int orderNumber);
+
+    std::string fileName() const; // built anew from the run directory at each use
+
+  private:
+    std::string read(std::string_view key, std::string_view defaultValue) const;
+    int readNumber(std::string_view key) const;
+    bool write(std::string_view key, std::string_view value);
+
+    App& app_;
+};

@@ -1,0 +1,126 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+fs::path executablePath() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error);
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Windows matching of a file name: '*' any run of characters, '?' one, ASCII letters in either
+// case. Backtracking to the last '*' only keeps it linear in practice.
+bool matchesPattern(std::string_view name, std::string_view pattern) {
+    std::size_t n = 0, p = 0, starAt = std::string_view::npos, resumeAt = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == '?' || lowerAscii(pattern[p]) == lowerAscii(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starAt != std::string_view::npos) {
+            p = starAt + 1;
+            n = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
+std::string currentRunDirectory() {
+    return executablePath().parent_path().string();
+}
+
+std::string currentExecutableName() {
+    return executablePath().filename().string();
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::exists(path, error);
+}
+
+bool createDirectory(const std::string& path) {
+    std::error_code error;
+    fs::create_directory(path, error);
+    return fs::is_directory(path, error);
+}
+
+bool createEmptyFile(const std::string& path) {
+    // Never truncates: a file that is already there keeps its content and counts as a failure.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    return ::close(fd) == 0;
+}
+
+void copyFile(const std::string& from, const std::string& to) {
+    // A file already at the destination is kept rather than overwritten.
+    std::error_code error;
+    fs::copy_file(from, to, fs::copy_options::skip_existing, error);
+}
+
+void deleteFile(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+std::vector<std::uint8_t> readFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return {};
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>());
+}
+
+// The matches are gathered at the first call and handed out sorted by name, so the order is
+// the same on every run and every file system.
+std::string FileSearch::findFirstFile(const std::string& pattern) {
+    closeFind();
+    const std::size_t slash = pattern.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : pattern.substr(0, slash);
+    const std::string_view namePattern =
+        std::string_view(pattern).substr(slash == std::string::npos ? 0 : slash + 1);
+
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? "/" : folder, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        std::error_code typeError;
+        if (entries->is_directory(typeError))
+            continue;
+        std::string name = entries->path().filename().string();
+        if (matchesPattern(name, namePattern))
+            matches_.push_back(std::move(name));
+    }
+    std::sort(matches_.begin(), matches_.end());
+    return findNextFile();
+}
+
+std::string FileSearch::findNextFile() {
+    return next_ < matches_.size() ? matches_[next_++] : std::string();
+}
+
+void FileSearch::closeFind() {
+    matches_.clear();
+    next_ = 0;
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The folder of the running executable (no trailing separator) and its file name.
+std::string currentRunDirectory();
+std::string currentExecutableName();
+
+// The platform's path separator, as the program's fixed relative paths use it.
+inline constexpr char kPathSeparator = std::filesystem::path::preferred_separator;
+
+bool fileExists(const std::string& path);      // true for a folder too
+bool createDirectory(const std::string& path); // true also when the folder was already there
+bool createEmptyFile(const std::string& path); // a new file of 0 bytes
+void copyFile(const std::string& from, const std::string& to);
+void deleteFile(const std::string& path);
+std::vector<std::uint8_t> readFileBytes(const std::string& path); // empty when unreadable
+
+// A folder search by a pattern with '*' in its file name; findFirstFile and findNextFile
+// return bare file names, "" after the last match. closeFind may come when no search ran.
+class FileSearch {
+  public:
+    std::string findFirstFile(const std::string& pattern);
+    std::string findNextFile();
+    void closeFind();
+
+  private:
+    std::vector<std::string> matches_;
+    std::size_t next_ = 0;
+};
+
+// Width and height of a picture file from its header (PNG, JPEG, GIF, BMP); 0 when unknown.
+int pictureFileWidth(const std::string& path);
+int pictureFileHeight(const std::string& path);
+
+} // namespace platform

@@ -1,0 +1,275 @@
+#include "platform/mpv/MpvPlayer.h"
+
+#include "platform/mpv/MpvStartup.h"
+#include "platform/mpv/PlayerTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+namespace platform::mpv {
+
+namespace {
+
+// Ids of the observed properties, as their change events carry them.
+enum ObservedProperty : std::uint64_t { kTimePos = 1, kDuration, kEofReached };
+
+std::int64_t playlistEntryIdOf(const mpv_node& result) {
+    if (result.format != MPV_FORMAT_NODE_MAP)
+        return -1;
+    const mpv_node_list& map = *result.u.list;
+    for (int i = 0; i < map.num; ++i)
+        if (std::strcmp(map.keys[i], "playlist_entry_id") == 0 &&
+            map.values[i].format == MPV_FORMAT_INT64)
+            return map.values[i].u.int64;
+    return -1;
+}
+
+} // namespace
+
+MpvPlayer::MpvPlayer(VideoHost& host, ControlId videoControl, const PlayerSettingsSpec& settings)
+    : host_(host), videoControl_(videoControl), settings_(settings),
+      volume_(std::clamp(settings.volume, 0, 100)) {}
+
+MpvPlayer::~MpvPlayer() {
+    if (ctx_ == nullptr)
+        return;
+    // Once this returns no wakeup runs or will run, so nothing posts any more.
+    mpv_set_wakeup_callback(ctx_, nullptr, nullptr);
+    mpv_terminate_destroy(ctx_);
+}
+
+bool MpvPlayer::ensureStarted() {
+    if (ctx_ != nullptr)
+        return true;
+    if (startFailed_)
+        return false;
+    MpvStartOptions options;
+    options.videoWindow = host_.nativeWindowId(videoControl_);
+    options.volume = volume_;
+    options.mute = settings_.mute;
+    options.stretchToFit = settings_.stretchToFit;
+    ctx_ = startMpv(options);
+    if (ctx_ == nullptr) {
+        startFailed_ = true;
+        return false;
+    }
+    mpv_observe_property(ctx_, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(ctx_, kDuration, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(ctx_, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(ctx_, &MpvPlayer::onWakeup, this);
+    return true;
+}
+
+void MpvPlayer::playerSetUrl(std::string_view path) {
+    ++generation_;
+    media_ = Media{};
+    if (!ensureStarted())
+        return;
+    // The load replaces whatever played before, even when the file is missing. (mpv's "stop"
+    // would do for that, but a load right after it may then be dropped.)
+    setPause(!settings_.autoStart);
+    const std::string file(path);
+    const char* load[] = {"loadfile", file.c_str(), "replace", nullptr};
+    mpv_node result;
+    if (mpv_command_ret(ctx_, load, &result) < 0)
+        return;
+    media_.entryId = playlistEntryIdOf(result);
+    mpv_free_node_contents(&result);
+    // A missing file is known to be nothing at once; one that mpv cannot play, once it says so.
+    std::error_code error;
+    media_.present = std::filesystem::is_regular_file(file, error);
+    media_.fileType = fileTypeOf(path);
+}
+
+bool MpvPlayer::holdsMedia(const PlayerRef& media) const {
+    return media.kind == PlayerRef::Kind::Media && media.media == generation_ && media_.present;
+}
+
+PlayerRef MpvPlayer::playerGetCurrentMedia() {
+    if (!media_.present)
+        return {};
+    return {PlayerRef::Kind::Media, generation_};
+}
+
+void MpvPlayer::setPause(bool pause) {
+    paused_ = pause;
+    int flag = pause ? 1 : 0;
+    mpv_set_property_async(ctx_, 0, "pause", MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvPlayer::playerPlay(const PlayerRef&) {
+    if (ctx_ != nullptr)
+        setPause(false);
+}
+
+void MpvPlayer::playerPause(const PlayerRef&) {
+    if (ctx_ != nullptr)
+        setPause(true);
+}
+
+double MpvPlayer::playerGetPosition(const PlayerRef&) {
+    if (!media_.present)
+        return 0;
+    if (!media_.duration)
+        return media_.position;
+    // mpv may stop a little before the last frame; the end of the media is its whole length.
+    return media_.atEnd ? *media_.duration : std::min(media_.position, *media_.duration);
+}
+
+void MpvPlayer::playerSetPosition(const PlayerRef&, double seconds) {
+    if (!media_.present)
+        return;
+    double target = std::isnan(seconds) ? 0 : std::max(seconds, 0.0);
+    if (media_.duration)
+        target = std::min(target, *media_.duration);
+    media_.position = target;
+    media_.atEnd = media_.duration && target >= *media_.duration;
+    if (media_.opened)
+        issueSeek(target);
+    else
+        media_.pendingSeek = target;
+}
+
+void MpvPlayer::issueSeek(double seconds) {
+    mpv_node parts[3];
+    parts[0].format = MPV_FORMAT_STRING;
+    parts[0].u.string = const_cast<char*>("seek");
+    parts[1].format = MPV_FORMAT_DOUBLE;
+    parts[1].u.double_ = seconds;
+    parts[2].format = MPV_FORMAT_STRING;
+    parts[2].u.string = const_cast<char*>("absolute+exact");
+    mpv_node_list list{3, parts, nullptr};
+    mpv_node command;
+    command.format = MPV_FORMAT_NODE_ARRAY;
+    command.u.list = &list;
+    // Until mpv has taken the seek in and restarted playback, the positions it reports may be
+    // from before the seek; the target set above stands in for them.
+    media_.seekTag = ++lastSeekTag_;
+    media_.seekAccepted = false;
+    if (mpv_command_node_async(ctx_, media_.seekTag, &command) < 0)
+        media_.seekTag = 0;
+}
+
+std::string MpvPlayer::playerGetPositionText(const PlayerRef& controls) {
+    return media_.present ? clockText(playerGetPosition(controls)) : std::string();
+}
+
+std::string MpvPlayer::playerGetDurationText(const PlayerRef& media) {
+    return holdsMedia(media) && media_.duration ? clockText(*media_.duration) : std::string();
+}
+
+std::string MpvPlayer::playerItemInfo(const PlayerRef& media, std::string_view name) {
+    if (!holdsMedia(media))
+        return {};
+    if (name == "Duration")
+        return media_.duration ? decimalSecondsText(*media_.duration) : std::string();
+    if (name == "FileType")
+        return media_.fileType;
+    return {};
+}
+
+void MpvPlayer::playerSetVolume(const PlayerRef&, int volume) {
+    volume = std::clamp(volume, 0, 100);
+    // The progress tick sets the volume every 10 ms; only a change goes to mpv.
+    if (volume == volume_)
+        return;
+    volume_ = volume;
+    if (ctx_ != nullptr) {
+        double value = volume;
+        mpv_set_property_async(ctx_, 0, "volume", MPV_FORMAT_DOUBLE, &value);
+    }
+}
+
+void MpvPlayer::onWakeup(void* player) {
+    // On mpv's thread: no mpv call here, only a post to the GUI thread.
+    auto* self = static_cast<MpvPlayer*>(player);
+    if (self->drainPosted_.exchange(true))
+        return;
+    self->host_.postToGuiThread([self, token = self->weakLifeToken_] {
+        if (token.expired())
+            return;
+        self->drainPosted_ = false;
+        self->drainEvents();
+    });
+}
+
+void MpvPlayer::drainEvents() {
+    for (;;) {
+        const mpv_event* event = mpv_wait_event(ctx_, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            return;
+        handleEvent(*event);
+    }
+}
+
+void MpvPlayer::handleEvent(const mpv_event& event) {
+    switch (event.event_id) {
+    case MPV_EVENT_PROPERTY_CHANGE:
+        if (media_.started)
+            handlePropertyChange(event.reply_userdata,
+                                 *static_cast<const mpv_event_property*>(event.data));
+        break;
+    case MPV_EVENT_START_FILE:
+        if (static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id ==
+            media_.entryId)
+            media_.started = true;
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        if (media_.started && !media_.opened) {
+            media_.opened = true;
+            if (media_.pendingSeek) {
+                issueSeek(*media_.pendingSeek);
+                media_.pendingSeek.reset();
+            }
+        }
+        break;
+    case MPV_EVENT_END_FILE:
+        handleEndFile(*static_cast<const mpv_event_end_file*>(event.data));
+        break;
+    case MPV_EVENT_COMMAND_REPLY:
+        if (media_.seekTag != 0 && event.reply_userdata == media_.seekTag) {
+            if (event.error < 0)
+                media_.seekTag = 0;
+            else
+                media_.seekAccepted = true;
+        }
+        break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        if (media_.seekAccepted)
+            media_.seekTag = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvPlayer::handlePropertyChange(std::uint64_t id, const mpv_event_property& property) {
+    if (id == kDuration) {
+        if (property.format == MPV_FORMAT_DOUBLE)
+            media_.duration = *static_cast<const double*>(property.data);
+        return;
+    }
+    if (media_.seekTag != 0)
+        return;
+    if (id == kTimePos && property.format == MPV_FORMAT_DOUBLE) {
+        // While paused, and even a little after, mpv's null audio output reports a position up
+        // to its buffer behind the true one; between seeks playback only moves forward.
+        const double position = *static_cast<const double*>(property.data);
+        if (!paused_ && position > media_.position)
+            media_.position = position;
+    } else if (id == kEofReached && property.format == MPV_FORMAT_FLAG)
+        media_.atEnd = *static_cast<const int*>(property.data) != 0;
+}
+
+void MpvPlayer::handleEndFile(const mpv_event_end_file& end) {
+    if (end.playlist_entry_id != media_.entryId)
+        return;
+    if (end.reason == MPV_END_FILE_REASON_ERROR)
+        media_.present = false; // mpv cannot play it: nothing is loaded
+    else if (end.reason == MPV_END_FILE_REASON_EOF)
+        media_.atEnd = true;
+}
+
+} // namespace platform::mpv

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/FormDescription.h"
+#include "platform/Player.h"
+#include "platform/VideoHost.h"
+
+#include <mpv/client.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::mpv {
+
+// The media player control on libmpv. libmpv is brought up by the first playerSetUrl; until
+// then every answer comes from the control's own settings. mpv reports to it through events
+// that are drained on the GUI thread, so the getters only read what those events left and
+// never wait for mpv.
+class MpvPlayer final : public Player {
+  public:
+    MpvPlayer(VideoHost& host, ControlId videoControl, const PlayerSettingsSpec& settings);
+    ~MpvPlayer() override;
+    MpvPlayer(const MpvPlayer&) = delete;
+    MpvPlayer& operator=(const MpvPlayer&) = delete;
+
+    void playerSetUrl(std::string_view path) override;
+    PlayerRef playerGetControls() override { return {PlayerRef::Kind::Controls, 0}; }
+    PlayerRef playerGetCurrentMedia() override;
+    PlayerRef playerGetSettings() override { return {PlayerRef::Kind::Settings, 0}; }
+    void playerPlay(const PlayerRef& controls) override;
+    void playerPause(const PlayerRef& controls) override;
+    double playerGetPosition(const PlayerRef& controls) override;
+    void playerSetPosition(const PlayerRef& controls, double seconds) override;
+    std::string playerGetPositionText(const PlayerRef& controls) override;
+    std::string playerGetDurationText(const PlayerRef& media) override;
+    std::string playerItemInfo(const PlayerRef& media, std::string_view name) override;
+    int playerGetVolume(const PlayerRef&) override { return volume_; }
+    void playerSetVolume(const PlayerRef& settings, int volume) override;
+
+  private:
+    // What is known of the file last handed to mpv. Reset by every playerSetUrl.
+    struct Media {
+        bool present = false;       // handed over, and mpv has not refused it
+        std::int64_t entryId = -1;  // mpv's playlist entry for it
+        bool started = false;       // mpv has begun it: property values are its own from now on
+        bool opened = false;        // mpv has opened it: a seek can be issued
+        std::string fileType;
+        std::optional<double> duration;
+        double position = 0;
+        bool atEnd = false;
+        std::optional<double> pendingSeek; // asked for before the file was opened
+        std::uint64_t seekTag = 0;         // the seek still under way; 0 when none
+        bool seekAccepted = false;         // mpv has taken that seek in
+    };
+
+    bool ensureStarted();
+    bool holdsMedia(const PlayerRef& media) const;
+    void setPause(bool pause);
+    void issueSeek(double seconds);
+
+    static void onWakeup(void* player);
+    void drainEvents();
+    void handleEvent(const mpv_event& event);
+    void handlePropertyChange(std::uint64_t id, const mpv_event_property& property);
+    void handleEndFile(const mpv_event_end_file& end);
+
+    VideoHost& host_;
+    ControlId videoControl_;
+    PlayerSettingsSpec settings_;
+    mpv_handle* ctx_ = nullptr;
+    bool startFailed_ = false;
+    int volume_;
+    bool paused_ = false; // as last asked for
+    std::uint32_t generation_ = 0;
+    std::uint64_t lastSeekTag_ = 0;
+    Media media_;
+
+    // A burst of wakeups posts one drain; a drain posted before destruction finds the token
+    // gone and does nothing.
+    std::atomic<bool> drainPosted_{false};
+    std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
+    std::weak_ptr<int> weakLifeToken_ = lifeToken_;
+};
+
+} // namespace platform::mpv

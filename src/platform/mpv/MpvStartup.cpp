@@ -1,0 +1,95 @@
+#include "platform/mpv/MpvStartup.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace platform::mpv {
+
+namespace {
+
+struct Option {
+    const char* name;
+    const char* value;
+};
+
+// Everything that mpv would do beyond playing the file is switched off: the control has no
+// user interface, bindings or configuration of its own.
+constexpr Option kLockedDown[] = {
+    {"config", "no"},
+    {"load-scripts", "no"},
+    {"ytdl", "no"},
+    {"osc", "no"},
+    {"load-stats-overlay", "no"},
+    {"load-osd-console", "no"},
+    {"load-auto-profiles", "no"},
+    {"osd-level", "0"},
+    {"input-default-bindings", "no"},
+    {"input-builtin-bindings", "no"},
+    // Without these mpv's video window selects pointer and key events itself, and X11 then
+    // delivers them to mpv instead of passing them on to the window of the control.
+    {"input-cursor", "no"},
+    {"input-vo-keyboard", "no"},
+    {"cursor-autohide", "no"},
+    {"terminal", "no"},
+    {"input-terminal", "no"},
+    // The program measures the user's idle time through the screen saver; mpv must not reset it.
+    {"stop-screensaver", "no"},
+    // At the end the media stays loaded and mpv stays up with nothing loaded; the end is not a
+    // pause the user gave, so mpv does not pause by itself there.
+    {"keep-open", "yes"},
+    {"keep-open-pause", "no"},
+    {"idle", "yes"},
+    {"force-window", "no"},
+    // Cover art of a music file is not video: the control shows video files only.
+    {"audio-display", "no"},
+    {"hwdec", "no"},
+    // A machine without a GPU (and Xvfb) has only the plain X11 output; one without a sound
+    // device has only the null output, which still plays in real time.
+    {"vo", "gpu,x11"},
+    {"ao", "pipewire,pulse,alsa,null"},
+    {"volume-max", "100"},
+};
+
+bool setOption(mpv_handle* ctx, const char* name, const char* value) {
+    const int status = mpv_set_option_string(ctx, name, value);
+    if (status < 0)
+        std::fprintf(stderr, "mpv: option %s=%s refused: %s\n", name, value,
+                     mpv_error_string(status));
+    return status >= 0;
+}
+
+} // namespace
+
+mpv_handle* startMpv(const MpvStartOptions& options) {
+    // libmpv refuses to start unless numbers are formatted the C way; the toolkit may have set
+    // the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_handle* ctx = mpv_create();
+    if (ctx == nullptr) {
+        std::fprintf(stderr, "mpv: cannot create a player\n");
+        return nullptr;
+    }
+    bool ok = true;
+    for (const Option& option : kLockedDown)
+        ok = setOption(ctx, option.name, option.value) && ok;
+    ok = setOption(ctx, "volume", std::to_string(options.volume).c_str()) && ok;
+    ok = setOption(ctx, "mute", options.mute ? "yes" : "no") && ok;
+    ok = setOption(ctx, "keepaspect", options.stretchToFit ? "no" : "yes") && ok;
+    if (options.videoWindow != 0) {
+        auto window = static_cast<std::int64_t>(options.videoWindow);
+        ok = mpv_set_option(ctx, "wid", MPV_FORMAT_INT64, &window) >= 0 && ok;
+    }
+    if (const char* vo = std::getenv("DBG_VO")) setOption(ctx, "vo", vo);
+    if (std::getenv("DBG_LOG")) { setOption(ctx, "terminal", "yes"); setOption(ctx, "msg-level", std::getenv("DBG_LOG")); }
+    const int status = ok ? mpv_initialize(ctx) : MPV_ERROR_OPTION_ERROR;
+    if (status < 0) {
+        std::fprintf(stderr, "mpv: cannot start the player: %s\n", mpv_error_string(status));
+        mpv_terminate_destroy(ctx);
+        return nullptr;
+    }
+    return ctx;
+}
+
+} // namespace platform::mpv

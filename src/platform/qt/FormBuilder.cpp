@@ -1,0 +1,243 @@
+#include "platform/qt/FormBuilder.h"
+
+#include "platform/qt/ChoiceButtons.h"
+#include "platform/qt/Colours.h"
+#include "platform/qt/ControlLook.h"
+#include "platform/qt/FilledBox.h"
+#include "platform/qt/PictureButton.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/TextLabel.h"
+#include "platform/qt/VideoSurface.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::qt {
+
+namespace {
+
+bool hasWidget(ControlKind kind) {
+    return kind != ControlKind::Timer && kind != ControlKind::DropTarget &&
+           kind != ControlKind::CommonDialog;
+}
+
+QByteArray viewOf(Bytes bytes) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size()));
+}
+
+Event eventOf(EventType type, ControlId control) {
+    Event event;
+    event.type = type;
+    event.control = control;
+    return event;
+}
+
+class Builder {
+  public:
+    Builder(const FormDescription& form, QWidget& window, MouseInput& mouse,
+            const RaiseEvent& raise)
+        : form_(form), window_(window), mouse_(mouse), raise_(raise) {}
+
+    ControlTable build() {
+        ControlId highest = kWindow;
+        for (const ControlSpec& spec : form_.controls)
+            highest = std::max(highest, spec.id);
+        table_.resize(static_cast<std::size_t>(highest) + 1);
+        // Shape boxes first: the controls inside them need their parent.
+        for (const ControlSpec& spec : form_.controls) {
+            if (spec.kind == ControlKind::ShapeBox)
+                create(spec);
+        }
+        for (const ControlSpec& spec : form_.controls) {
+            if (spec.kind != ControlKind::ShapeBox)
+                create(spec);
+        }
+        // Raising from the back to the front leaves the first listed on top.
+        for (auto spec = form_.controls.rbegin(); spec != form_.controls.rend(); ++spec) {
+            if (QWidget* widget = table_[static_cast<std::size_t>(spec->id)]->widget)
+                widget->raise();
+        }
+        return std::move(table_);
+    }
+
+  private:
+    QWidget& parentOf(const ControlSpec& spec) {
+        if (spec.parent == kWindow)
+            return window_;
+        const auto index = static_cast<std::size_t>(spec.parent);
+        if (index >= table_.size() || !table_[index] || !table_[index]->widget)
+            throw std::invalid_argument("form: the parent of a control must be a shape box");
+        return *table_[index]->widget;
+    }
+
+    void create(const ControlSpec& spec) {
+        auto control = std::make_unique<QtControl>();
+        control->id = spec.id;
+        control->kind = spec.kind;
+        control->caption = std::string(spec.text);
+        control->textColor = spec.textColor;
+        control->backColor = spec.backColor;
+        control->barMinimum = spec.barMinimum;
+        control->barMaximum = std::max(spec.barMinimum, spec.barMaximum);
+        if (hasWidget(spec.kind)) {
+            control->widget = createWidget(spec, parentOf(spec));
+            setUp(*control, spec);
+        } else {
+            control->place = QRect(spec.left, spec.top, spec.width, spec.height);
+            control->shown = spec.visible;
+            if (spec.kind == ControlKind::Timer)
+                createTimer(*control, spec);
+        }
+        table_[static_cast<std::size_t>(spec.id)] = std::move(control);
+    }
+
+    QWidget* createWidget(const ControlSpec& spec, QWidget& parent) {
+        const ControlId id = spec.id;
+        switch (spec.kind) {
+        case ControlKind::Label:
+        case ControlKind::TransparentLabel:
+            return new TextLabel(&parent);
+        case ControlKind::PictureButton: {
+            auto* button = new PictureButton(&parent);
+            button->setNormalPicture(viewOf(spec.normalPicture));
+            button->setHotPicture(viewOf(spec.hotPicture));
+            return button;
+        }
+        case ControlKind::PictureBox:
+            return new FilledBox(&parent);
+        case ControlKind::ShapeBox: {
+            auto* box = new FilledBox(&parent);
+            if (spec.edgeColor)
+                box->setEdge(toQColor(*spec.edgeColor));
+            return box;
+        }
+        case ControlKind::ListBox:
+            return createListBox(spec, parent);
+        case ControlKind::ComboBox:
+            return createComboBox(spec, parent);
+        case ControlKind::CheckBox: {
+            auto* box = new CheckBox(&parent);
+            box->setChecked(spec.checked);
+            QObject::connect(box, &QAbstractButton::clicked,
+                             [raise = raise_, id] { raise(eventOf(EventType::Click, id)); });
+            return box;
+        }
+        case ControlKind::RadioButton: {
+            auto* radio = new RadioButton(&parent);
+            radio->setChecked(spec.checked);
+            QObject::connect(radio, &QAbstractButton::clicked,
+                             [raise = raise_, id] { raise(eventOf(EventType::Click, id)); });
+            return radio;
+        }
+        case ControlKind::ProgressBar: {
+            auto* bar = new QProgressBar(&parent);
+            bar->setOrientation(Qt::Horizontal);
+            bar->setTextVisible(false);
+            // An empty range would make Qt show a busy bar.
+            bar->setRange(spec.barMinimum, std::max(spec.barMinimum + 1, spec.barMaximum));
+            bar->setValue(std::clamp(spec.barPosition, spec.barMinimum,
+                                     std::max(spec.barMinimum, spec.barMaximum)));
+            return bar;
+        }
+        case ControlKind::MediaPlayer:
+            return new VideoSurface(&parent);
+        default:
+            throw std::invalid_argument("form: a control kind without a widget");
+        }
+    }
+
+    QWidget* createListBox(const ControlSpec& spec, QWidget& parent) {
+        auto* list = new QListWidget(&parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setUniformItemSizes(true);
+        for (std::string_view item : spec.items)
+            list->addItem(toQString(item));
+        if (spec.selectedRow >= 0 && spec.selectedRow < list->count())
+            list->setCurrentRow(spec.selectedRow);
+        const ControlId id = spec.id;
+        QObject::connect(list, &QListWidget::currentRowChanged, [raise = raise_, id](int row) {
+            if (row >= 0)
+                raise(eventOf(EventType::RowSelected, id));
+        });
+        QObject::connect(list, &QListWidget::itemDoubleClicked,
+                         [raise = raise_, id] { raise(eventOf(EventType::RowDoubleClicked, id)); });
+        return list;
+    }
+
+    QWidget* createComboBox(const ControlSpec& spec, QWidget& parent) {
+        auto* combo = new QComboBox(&parent);
+        for (std::string_view item : spec.items)
+            combo->addItem(toQString(item));
+        combo->setCurrentIndex(spec.selectedRow < combo->count() ? spec.selectedRow : -1);
+        combo->setMaxVisibleItems(std::max(1, combo->count()));
+        const ControlId id = spec.id;
+        QObject::connect(combo, &QComboBox::activated,
+                         [raise = raise_, id] { raise(eventOf(EventType::RowSelected, id)); });
+        return combo;
+    }
+
+    void createTimer(QtControl& control, const ControlSpec& spec) {
+        control.timer = new QTimer(&window_);
+        const ControlId id = spec.id;
+        QObject::connect(control.timer, &QTimer::timeout,
+                         [raise = raise_, id] { raise(eventOf(EventType::TimerTick, id)); });
+        control.timerPeriod = std::max(0, spec.timerPeriod);
+        if (control.timerPeriod > 0)
+            control.timer->start(control.timerPeriod);
+    }
+
+    // What every widget of a control has in common.
+    void setUp(QtControl& control, const ControlSpec& spec) {
+        QWidget& widget = *control.widget;
+        widget.setGeometry(spec.left, spec.top, spec.width, spec.height);
+        widget.setFont(controlFont(spec.font));
+        // A control's own input ends at the control; the window under it does not get it too.
+        widget.setAttribute(Qt::WA_NoMousePropagation);
+        widget.setFocusPolicy(spec.tabStop ? Qt::StrongFocus
+                              : spec.kind == ControlKind::MediaPlayer ? Qt::ClickFocus
+                                                                      : Qt::NoFocus);
+        if (!spec.enabled) {
+            // A disabled control takes no input: clicks reach whatever lies behind it.
+            widget.setEnabled(false);
+            widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        showCaption(control);
+        showColours(control);
+        watchMouse(control, widget);
+        widget.setVisible(spec.visible);
+    }
+
+    void watchMouse(QtControl& control, QWidget& widget) {
+        MouseOptions options;
+        options.raisesClick =
+            control.kind != ControlKind::CheckBox && control.kind != ControlKind::RadioButton;
+        if (control.kind == ControlKind::ListBox) {
+            options.keepsRightButton = true;
+            QWidget* viewport = static_cast<QListWidget&>(widget).viewport();
+            viewport->setAttribute(Qt::WA_NoMousePropagation);
+            mouse_.watch(viewport, control.id, &widget, options);
+        }
+        mouse_.watch(&widget, control.id, &widget, options);
+    }
+
+    const FormDescription& form_;
+    QWidget& window_;
+    MouseInput& mouse_;
+    RaiseEvent raise_; // copied into every connection: the builder is gone when they fire
+    ControlTable table_;
+};
+
+} // namespace
+
+ControlTable buildControls(const FormDescription& form, QWidget& window, MouseInput& mouse,
+                           const RaiseEvent& raise) {
+    return Builder(form, window, mouse, raise).build();
+}
+
+} // namespace platform::qt

@@ -1,0 +1,40 @@
+#include "platform/qt/KeyInput.h"
+
+#include "platform/qt/KeyCodes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace platform::qt {
+
+KeyInput::KeyInput(QWidget* window, std::function<ControlId(QWidget*)> controlOf,
+                   RaiseEvent raise)
+    : window_(window), controlOf_(std::move(controlOf)), raise_(std::move(raise)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // A key reaches the native window first and is then passed along the widgets: taking it
+    // at the window sees each press exactly once.
+    auto* native = qobject_cast<QWindow*>(watched);
+    if (native == nullptr)
+        return false;
+    while (native->parent() != nullptr)
+        native = native->parent();
+    if (native != window_->windowHandle())
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    Event pressed;
+    pressed.type = EventType::KeyDown;
+    pressed.control = controlOf_(QApplication::focusWidget());
+    pressed.keyCode = virtualKeyCode(key);
+    pressed.modifiers = modifierState(key.modifiers());
+    raise_(pressed);
+    return false;
+}
+
+} // namespace platform::qt

@@ -1,0 +1,85 @@
+#include "platform/qt/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+namespace platform::qt {
+
+namespace {
+
+bool hasLocalFiles(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls())
+        return false;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MainWindow::setBackgroundPicture(QByteArray bytes) {
+    background_.setBytes(std::move(bytes));
+    update();
+}
+
+void MainWindow::acceptFileDrops(std::function<void(const QString&)> onFile) {
+    onFile_ = std::move(onFile);
+    setAcceptDrops(true);
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPixmap& picture = background_.at(size());
+    if (picture.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawPixmap(0, 0, picture);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (onFile_ && hasLocalFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (onFile_ && hasLocalFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!onFile_ || !hasLocalFiles(event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    // The files are handed on after the drop has ended: a handler that shows a message box
+    // must not keep the program the files came from waiting.
+    QMetaObject::invokeMethod(
+        this,
+        [this, paths] {
+            for (const QString& path : paths)
+                onFile_(path);
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onClose_)
+        onClose_();
+}
+
+} // namespace platform::qt

@@ -1,0 +1,37 @@
+#pragma once
+
+// The top-level window: borderless, its outer size is its client area, its background picture
+// stretched over all of it. It takes dropped files once told to.
+
+#include "platform/qt/BackgroundPicture.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace platform::qt {
+
+class MainWindow : public QWidget {
+  public:
+    MainWindow();
+
+    void setBackgroundPicture(QByteArray bytes);
+    // From now on each dropped local file is handed to the callback, one path at a time.
+    void acceptFileDrops(std::function<void(const QString& path)> onFile);
+    // What to do when the desktop asks the window to close (for instance Alt+F4).
+    void onCloseRequest(std::function<void()> handler) { onClose_ = std::move(handler); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    BackgroundPicture background_;
+    std::function<void(const QString&)> onFile_;
+    std::function<void()> onClose_;
+};
+
+} // namespace platform::qt

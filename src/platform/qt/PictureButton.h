@@ -1,0 +1,31 @@
+#pragma once
+
+// A button that is only its picture: the normal one, or the hot one while the mouse is over
+// it. A picture of another size than the button is centred in it. The toolkit's mouse events
+// make its clicks.
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace platform::qt {
+
+class PictureButton : public QWidget {
+  public:
+    explicit PictureButton(QWidget* parent);
+
+    // Picture file bytes (PNG); bytes that do not decode leave no picture.
+    void setNormalPicture(const QByteArray& bytes);
+    void setHotPicture(const QByteArray& bytes);
+    bool showsHotPicture() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    QPixmap normal_;
+    QPixmap hot_;
+};
+
+} // namespace platform::qt

@@ -1,0 +1,224 @@
+#include "platform/qt/QtToolkit.h"
+
+#include "platform/qt/FormBuilder.h"
+#include "platform/qt/KeyInput.h"
+#include "platform/qt/MainWindow.h"
+#include "platform/qt/MouseInput.h"
+#include "platform/qt/QtBytes.h"
+#include "platform/qt/QtDesktop.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/VideoSurface.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
+
+#include <stdexcept>
+
+namespace platform::qt {
+
+namespace {
+
+// Ends a local event loop once the window has been exposed (and so painted) for the first time.
+class FirstExposure : public QObject {
+  public:
+    FirstExposure(QWindow& window, QEventLoop& loop) : window_(window), loop_(loop) {
+        window_.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The window paints itself while this event goes on; the loop ends after that.
+        if (event->type() == QEvent::Expose && window_.isExposed())
+            loop_.quit();
+        return false;
+    }
+
+  private:
+    QWindow& window_;
+    QEventLoop& loop_;
+};
+
+constexpr int kFirstPaintWaitMilliseconds = 100;
+
+} // namespace
+
+QtToolkit::QtToolkit(std::unique_ptr<QApplication> application)
+    : application_(std::move(application)), desktop_(std::make_unique<QtDesktop>()) {}
+
+QtToolkit::~QtToolkit() = default;
+
+void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
+    sink_ = &sink;
+    window_ = std::make_unique<MainWindow>();
+    window_->setWindowTitle(toQString(form.caption));
+    window_->setGeometry(form.left, form.top, form.width, form.height);
+    window_->setMouseTracking(true);
+    window_->setBackgroundPicture(copyBytes(form.backgroundPicture));
+    window_->onCloseRequest([this] { destroyWindow(); });
+    desktop_->setWindow(window_.get());
+
+    const RaiseEvent raiseEvent = [this](const Event& event) { raise(event); };
+    mouse_ = std::make_unique<MouseInput>(raiseEvent);
+    mouse_->watch(window_.get(), kWindow, window_.get(), MouseOptions{});
+    controls_ = buildControls(form, *window_, *mouse_, raiseEvent);
+    buildMenu(form);
+
+    window_->show();
+    keys_ = std::make_unique<KeyInput>(
+        window_.get(),
+        [this](QWidget* focus) {
+            for (const auto& c : controls_) {
+                if (c && c->widget == focus && c->kind == ControlKind::MediaPlayer)
+                    return c->id;
+            }
+            return kWindow;
+        },
+        raiseEvent);
+    showFirstPaint();
+
+    created_ = true;
+    Event created;
+    created.type = EventType::Created;
+    raise(created);
+}
+
+// The window is on the screen, painted with its form, before the created handler does its work.
+void QtToolkit::showFirstPaint() {
+    QWindow* native = window_->windowHandle();
+    if (native == nullptr || native->isExposed())
+        return;
+    QEventLoop loop;
+    const FirstExposure exposure(*native, loop);
+    QTimer::singleShot(kFirstPaintWaitMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtToolkit::runMessageLoop() {
+    if (destroyed_ || !window_)
+        return;
+    QApplication::exec();
+}
+
+void QtToolkit::destroyWindow() {
+    if (destroyed_ || !window_)
+        return;
+    destroyed_ = true;
+    for (const auto& c : controls_) {
+        if (c && c->timer)
+            c->timer->stop();
+    }
+    if (menu_)
+        menu_->close();
+    window_->hide();
+    // Ends the program's loop and any dialog or wait that is running inside it.
+    QCoreApplication::exit(0);
+}
+
+void QtToolkit::raise(const Event& event) {
+    // Nothing is handed on before the created event, nor after the window has gone.
+    if (!created_ || destroyed_ || sink_ == nullptr)
+        return;
+    sink_->handleEvent(event);
+}
+
+QtControl& QtToolkit::control(ControlId id) {
+    return const_cast<QtControl&>(std::as_const(*this).control(id));
+}
+
+const QtControl& QtToolkit::control(ControlId id) const {
+    const auto index = static_cast<std::size_t>(id);
+    if (id <= kWindow || index >= controls_.size() || !controls_[index])
+        throw std::out_of_range("no control " + std::to_string(id));
+    return *controls_[index];
+}
+
+QWidget& QtToolkit::widget(ControlId id) const {
+    QWidget* found = control(id).widget;
+    if (found == nullptr)
+        throw std::logic_error("control " + std::to_string(id) + " has no widget");
+    return *found;
+}
+
+QWidget* QtToolkit::window() const { return window_.get(); }
+
+QWidget* QtToolkit::widgetOf(ControlId id) const {
+    return id == kWindow ? window_.get() : control(id).widget;
+}
+
+// --- VideoHost ---
+
+std::uint64_t QtToolkit::nativeWindowId(ControlId id) {
+    if (!window_)
+        return 0;
+    QtControl& player = control(id);
+    if (player.kind == ControlKind::MediaPlayer)
+        return static_cast<VideoSurface*>(player.widget)->nativeId();
+    return static_cast<std::uint64_t>(widget(id).winId());
+}
+
+void QtToolkit::postToGuiThread(std::function<void()> task) {
+    QMetaObject::invokeMethod(application_.get(), std::move(task), Qt::QueuedConnection);
+}
+
+// --- the desktop around the window ---
+
+void QtToolkit::setTrayIcon(Bytes icon, std::string_view tip) {
+    desktop_->setTrayIcon(icon, tip, [this](int type) {
+        Event tray;
+        tray.type = EventType::TrayEvent;
+        tray.trayType = type;
+        raise(tray);
+    });
+}
+
+MessageAnswer QtToolkit::messageBox(std::string_view text, MessageButtons buttons,
+                                    std::optional<std::string_view> title) {
+    return desktop_->messageBox(text, buttons, title);
+}
+
+bool QtToolkit::openFileDialog(ControlId dialog) {
+    QtControl& common = control(dialog);
+    const std::optional<std::string> chosen = desktop_->openFileDialog(common.dialogFileName);
+    if (!chosen)
+        return false;
+    common.dialogFileName = *chosen;
+    return true;
+}
+
+std::string QtToolkit::getDialogFileName(ControlId dialog) const {
+    return control(dialog).dialogFileName;
+}
+
+void QtToolkit::setDialogFileName(ControlId dialog, std::string_view path) {
+    control(dialog).dialogFileName = std::string(path);
+}
+
+std::vector<std::string> QtToolkit::openFilesDialog(std::string_view title,
+                                                    std::string_view initialFolder) {
+    return desktop_->openFilesDialog(title, initialFolder);
+}
+
+int QtToolkit::getScreenWidth() const { return desktop_->screenWidth(); }
+int QtToolkit::getScreenHeight() const { return desktop_->screenHeight(); }
+int QtToolkit::getMouseX() const { return desktop_->mouseX(); }
+int QtToolkit::getMouseY() const { return desktop_->mouseY(); }
+
+void QtToolkit::shellOpen(std::string_view path) { desktop_->shellOpen(path); }
+
+void QtToolkit::startProgram(std::string_view executable,
+                             const std::vector<std::string>& arguments) {
+    desktop_->startProgram(executable, arguments);
+}
+
+void QtToolkit::waitMilliseconds(int milliseconds) { desktop_->waitMilliseconds(milliseconds); }
+
+Colour QtToolkit::sampleScreenPixel(int x, int y) { return desktop_->sampleScreenPixel(x, y); }
+
+bool QtToolkit::getLastInputInfo(LastInputInfo& info) { return desktop_->getLastInputInfo(info); }
+
+std::uint32_t QtToolkit::getTickCount() const { return desktop_->getTickCount(); }
+
+} // namespace platform::qt

@@ -1,0 +1,83 @@
+#include "shell/Panels.h"
+
+#include "app/App.h"
+#include "shell/Feedback.h"
+#include "shell/Form.h"
+
+using namespace form;
+
+namespace {
+
+void SetListPanelShown(App& app, bool shown) {
+    for (Ctl control : {列表框1, 列表框2, 清空1, 清空2, 添加符号})
+        app.ui.setVisible(control, shown);
+}
+
+void HideListBoxes(App& app) {
+    app.ui.setVisible(列表框1, false);
+    app.ui.setVisible(列表框2, false);
+    SyncListButtons(app);
+}
+
+} // namespace
+
+void HidePanels(App& app) {
+    for (Ctl control : {列表框1, 列表框2, 轮播外形框, 设置外形框, 控制反馈标签})
+        app.ui.setVisible(control, false);
+    SyncListButtons(app);
+}
+
+void SyncListButtons(App& app) {
+    app.ui.setVisible(清空1, app.ui.isVisible(列表框1));
+    app.ui.setVisible(清空2, app.ui.isVisible(列表框2));
+    app.ui.setVisible(添加符号, app.ui.isVisible(列表框2));
+}
+
+void DelayedHide(App& app, int milliseconds, platform::ControlId panel) {
+    app.ui.waitMilliseconds(milliseconds);
+    if (panel == 列表框1)
+        HideListBoxes(app);
+    else
+        app.ui.setVisible(panel, false);
+}
+
+void ToggleListPanel(App& app) {
+    if (app.ui.isVisible(列表框1)) {
+        SetListPanelShown(app, false);
+        PushFeedback(app, "隐藏列表");
+        return;
+    }
+    SetListPanelShown(app, true);
+    app.ui.setVisible(轮播外形框, false);
+    app.ui.setVisible(设置外形框, false);
+    PushFeedback(app, "弹出列表");
+}
+
+void ToggleSlideshowPanel(App& app) {
+    if (app.ui.isVisible(轮播外形框)) {
+        app.ui.setVisible(轮播外形框, false);
+        PushFeedback(app, "隐藏轮播控制台");
+        return;
+    }
+    app.ui.setVisible(轮播外形框, true);
+    HideListBoxes(app);
+    app.ui.setVisible(设置外形框, false);
+    PushFeedback(app, "弹出轮播控制台");
+}
+
+void ToggleSettingsPanel(App& app) {
+    if (app.ui.isVisible(设置外形框)) {
+        app.ui.setVisible(设置外形框, false);
+        PushFeedback(app, "隐藏设置控制台");
+        return;
+    }
+    app.ui.setVisible(设置外形框, true);
+    HideListBoxes(app);
+    app.ui.setVisible(轮播外形框, false);
+    PushFeedback(app, "弹出设置控制台");
+}
+
+void HidePanelsOnClick(App& app) {
+    HidePanels(app);
+    LogHideAllAndEmptyFeedbackLine(app);
+}

@@ -1,0 +1,249 @@
+#include "TestMedia.h"
+#include "TestVideoHost.h"
+
+#include "platform/Text.h"
+#include "platform/mpv/MpvPlatform.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Player;
+using platform::PlayerRef;
+
+constexpr platform::ControlId kVideoControl = 56;
+const PlayerRef kControls{PlayerRef::Kind::Controls, 0};
+const PlayerRef kSettings{PlayerRef::Kind::Settings, 0};
+
+int threadCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                          std::filesystem::directory_iterator()));
+}
+
+class MpvPlayerTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        media_ = new testing_support::TempDir;
+        ASSERT_TRUE(mpv_test::makeTone(file("tone.mp3"), 2.5));
+        std::filesystem::copy_file(file("tone.mp3"), file("Loud.MP3"));
+        std::filesystem::copy_file(file("tone.mp3"), file("no extension"));
+        media_->write("garbage.mp3", "this is no audio at all\n");
+    }
+    static void TearDownTestSuite() { delete media_; }
+    static std::string file(const std::string& name) { return media_->file(name); }
+
+    std::unique_ptr<Player> makePlayer() {
+        return platform::mpv::createMpvPlayer(host, kVideoControl, platform::PlayerSettingsSpec{});
+    }
+    std::string itemInfo(Player& p, const char* name) {
+        return p.playerItemInfo(p.playerGetCurrentMedia(), name);
+    }
+    double duration(Player& p) { return platform::toNumber(itemInfo(p, "Duration")); }
+    // Loads the file and waits until mpv has opened it and started to play.
+    void play(Player& p, const std::string& path) {
+        p.playerSetUrl(path);
+        ASSERT_TRUE(host.runUntil([&] { return p.playerGetPosition(kControls) > 0.05; }))
+            << path;
+    }
+
+    mpv_test::TestVideoHost host;
+    std::unique_ptr<Player> player = makePlayer();
+
+  private:
+    static inline testing_support::TempDir* media_ = nullptr;
+};
+
+TEST_F(MpvPlayerTest, AnswersFromItsSettingsUntilTheFirstUrlWithoutStartingMpv) {
+    const int threadsBefore = threadCount();
+    auto fresh = makePlayer();
+    fresh->playerPlay(kControls);
+    fresh->playerPause(kControls);
+    fresh->playerSetPosition(kControls, 12);
+
+    EXPECT_TRUE(Player::playerMediaIsEmpty(fresh->playerGetCurrentMedia()));
+    EXPECT_EQ(fresh->playerGetPosition(kControls), 0);
+    EXPECT_EQ(fresh->playerGetPositionText(kControls), "");
+    EXPECT_EQ(fresh->playerGetDurationText(fresh->playerGetCurrentMedia()), "");
+    EXPECT_EQ(itemInfo(*fresh, "Duration"), "");
+    EXPECT_EQ(fresh->playerGetVolume(kSettings), 50);
+    EXPECT_EQ(threadCount(), threadsBefore) << "libmpv was brought up before it was needed";
+}
+
+TEST_F(MpvPlayerTest, ReportsDurationAndFileTypeOfEachLoad) {
+    const struct {
+        const char* name;
+        const char* fileType;
+    } cases[] = {{"tone.mp3", "mp3"}, {"Loud.MP3", "MP3"}, {"no extension", ""}};
+    PlayerRef previous;
+    for (const auto& c : cases) {
+        player->playerSetUrl(file(c.name));
+        const PlayerRef media = player->playerGetCurrentMedia();
+        ASSERT_FALSE(Player::playerMediaIsEmpty(media)) << c.name;
+        EXPECT_NE(media.media, previous.media) << "each URL is a new media";
+        ASSERT_TRUE(host.runUntil([&] { return !itemInfo(*player, "Duration").empty(); }));
+        // ffmpeg's mp3 encoder pads the last frame: 2.5 s of tone lasts about 2.53 s.
+        EXPECT_NEAR(duration(*player), 2.5, 0.1) << c.name;
+        EXPECT_EQ(player->playerGetDurationText(media), "00:02");
+        EXPECT_EQ(itemInfo(*player, "FileType"), c.fileType);
+        EXPECT_EQ(itemInfo(*player, "Author"), "");
+        EXPECT_EQ(player->playerItemInfo(previous, "FileType"), "") << "an earlier media";
+        previous = media;
+    }
+}
+
+TEST_F(MpvPlayerTest, PlaysInRealTimeAndStandsStillWhilePaused) {
+    play(*player, file("tone.mp3"));
+    const auto start = std::chrono::steady_clock::now();
+    const double startPosition = player->playerGetPosition(kControls);
+    host.runFor(1000ms);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_NEAR(player->playerGetPosition(kControls) - startPosition, elapsed.count(), 0.15);
+    EXPECT_EQ(player->playerGetPositionText(kControls), "00:01");
+
+    player->playerPause(kControls);
+    host.runFor(150ms);
+    const double pausedAt = player->playerGetPosition(kControls);
+    host.runFor(400ms);
+    EXPECT_EQ(player->playerGetPosition(kControls), pausedAt);
+
+    player->playerPlay(kControls);
+    host.runFor(300ms);
+    EXPECT_GT(player->playerGetPosition(kControls), pausedAt + 0.15);
+}
+
+TEST_F(MpvPlayerTest, SeekTakesEffectAtOnceAndPlaysOnFromThere) {
+    play(*player, file("tone.mp3"));
+    const double length = duration(*player);
+
+    player->playerSetPosition(kControls, 1.5);
+    EXPECT_EQ(player->playerGetPosition(kControls), 1.5);
+    EXPECT_EQ(player->playerGetPositionText(kControls), "00:01");
+    double lowest = 1.5;
+    host.runUntil([&] {
+        lowest = std::min(lowest, player->playerGetPosition(kControls));
+        return false;
+    }, 300ms);
+    EXPECT_EQ(lowest, 1.5) << "a position from before the seek came back";
+    EXPECT_GT(player->playerGetPosition(kControls), 1.6);
+
+    player->playerSetPosition(kControls, -3);
+    EXPECT_EQ(player->playerGetPosition(kControls), 0);
+
+    player->playerSetPosition(kControls, 99);
+    EXPECT_NEAR(player->playerGetPosition(kControls), length, 1e-3);
+    host.runFor(300ms);
+    EXPECT_NEAR(player->playerGetPosition(kControls), length, 1e-3) << "stays at the end";
+
+    // Back from the end it plays on, as the transport still shows it playing.
+    player->playerSetPosition(kControls, 1.0);
+    EXPECT_EQ(player->playerGetPosition(kControls), 1.0);
+    host.runFor(300ms);
+    EXPECT_GT(player->playerGetPosition(kControls), 1.15);
+
+    player->playerPause(kControls);
+    player->playerSetPosition(kControls, 0.5);
+    host.runFor(300ms);
+    EXPECT_EQ(player->playerGetPosition(kControls), 0.5) << "a seek while paused stays put";
+}
+
+TEST_F(MpvPlayerTest, SeekRightAfterTheUrlWaitsForTheFile) {
+    player->playerSetUrl(file("tone.mp3"));
+    player->playerSetPosition(kControls, 1.2);
+    EXPECT_EQ(player->playerGetPosition(kControls), 1.2);
+    ASSERT_TRUE(host.runUntil([&] { return player->playerGetPosition(kControls) > 1.3; }));
+    EXPECT_LT(player->playerGetPosition(kControls), 1.8);
+}
+
+TEST_F(MpvPlayerTest, VolumeIsClampedAndReadBack) {
+    player->playerSetVolume(kSettings, 70);
+    EXPECT_EQ(player->playerGetVolume(kSettings), 70);
+    play(*player, file("tone.mp3"));
+    EXPECT_EQ(player->playerGetVolume(kSettings), 70) << "the volume set before libmpv was up";
+    const struct {
+        int set;
+        int read;
+    } cases[] = {{30, 30}, {150, 100}, {-5, 0}, {100, 100}, {0, 0}};
+    for (const auto& c : cases) {
+        player->playerSetVolume(kSettings, c.set);
+        host.runFor(20ms);
+        EXPECT_EQ(player->playerGetVolume(kSettings), c.read) << c.set;
+    }
+}
+
+// The progress tick reads the position every 10 ms and sees the end of a track when the whole
+// seconds of the position reach those of the duration; that must happen whatever the length
+// of the last partial second. Three players play side by side to keep the test short.
+TEST_F(MpvPlayerTest, EveryTrackEndsAtItsWholeDuration) {
+    const double lengths[] = {2.02, 2.5, 2.98};
+    struct Track {
+        std::unique_ptr<Player> player;
+        double lastPosition = 0;
+        bool wentBack = false;
+        bool overran = false;
+        bool endSeen = false;
+    };
+    std::vector<Track> tracks;
+    testing_support::TempDir dir;
+    for (double length : lengths) {
+        const std::string path = dir.file(std::to_string(length) + ".mp3");
+        ASSERT_TRUE(mpv_test::makeTone(path, length));
+        tracks.push_back({makePlayer()});
+        tracks.back().player->playerSetUrl(path);
+    }
+    auto tick = [&] {
+        bool allEnded = true;
+        for (Track& t : tracks) {
+            const double position = t.player->playerGetPosition(kControls);
+            const double length = duration(*t.player);
+            t.wentBack = t.wentBack || position < t.lastPosition;
+            t.overran = t.overran || (length > 0 && position > length + 1e-3);
+            t.lastPosition = position;
+            t.endSeen = t.endSeen || (length >= 1 && platform::truncateToInt(position) ==
+                                                         platform::truncateToInt(length));
+            allEnded = allEnded && t.endSeen;
+        }
+        return allEnded;
+    };
+    ASSERT_TRUE(host.runUntil([&] {
+        host.runFor(10ms);
+        return tick();
+    }, 6s));
+    host.runFor(200ms);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        Player& p = *tracks[i].player;
+        SCOPED_TRACE(lengths[i]);
+        EXPECT_FALSE(tracks[i].wentBack);
+        EXPECT_FALSE(tracks[i].overran);
+        EXPECT_NEAR(p.playerGetPosition(kControls), duration(p), 1e-3) << "not held at the end";
+        EXPECT_EQ(p.playerGetPositionText(kControls),
+                  p.playerGetDurationText(p.playerGetCurrentMedia()));
+    }
+}
+
+TEST_F(MpvPlayerTest, AFileThatCannotPlayLeavesNothingLoaded) {
+    for (const char* name : {"missing.mp3", "garbage.mp3"}) {
+        SCOPED_TRACE(name);
+        play(*player, file("tone.mp3"));
+        player->playerSetUrl(file(name));
+        EXPECT_TRUE(host.runUntil([&] {
+            return Player::playerMediaIsEmpty(player->playerGetCurrentMedia());
+        })) << name;
+        EXPECT_EQ(player->playerGetPosition(kControls), 0) << name;
+        EXPECT_EQ(player->playerGetPositionText(kControls), "") << name;
+    }
+    play(*player, file("tone.mp3")); // and the next good file plays again
+}
+
+TEST_F(MpvPlayerTest, DestroyedWhileMpvStillHasEventsToDeliver) {
+    player->playerSetUrl(file("tone.mp3"));
+    host.runFor(5ms);
+    player.reset();
+    host.runFor(50ms); // the drains posted before destruction now run and must do nothing
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace mpv_test {
+
+// Small media files made with ffmpeg's test sources. True when ffmpeg made the file.
+bool makeTone(const std::string& path, double seconds);      // a 440 Hz sine, mp3 by the name
+bool makeVideoClip(const std::string& path, double seconds); // a test picture with a tone
+
+} // namespace mpv_test

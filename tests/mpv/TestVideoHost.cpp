@@ -1,0 +1,46 @@
+#include "TestVideoHost.h"
+
+namespace mpv_test {
+
+using Clock = std::chrono::steady_clock;
+
+void TestVideoHost::postToGuiThread(std::function<void()> task) {
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    posted_.notify_one();
+}
+
+void TestVideoHost::runOnce(Clock::time_point until) {
+    std::deque<std::function<void()>> ready;
+    {
+        std::unique_lock lock(mutex_);
+        const auto wake = std::min(until, Clock::now() + std::chrono::milliseconds(2));
+        posted_.wait_until(lock, wake, [this] { return !tasks_.empty(); });
+        ready.swap(tasks_);
+    }
+    for (auto& task : ready)
+        task();
+    if (idle)
+        idle();
+}
+
+void TestVideoHost::runFor(std::chrono::milliseconds duration) {
+    const auto until = Clock::now() + duration;
+    while (Clock::now() < until)
+        runOnce(until);
+}
+
+bool TestVideoHost::runUntil(const std::function<bool()>& done,
+                             std::chrono::milliseconds timeout) {
+    const auto until = Clock::now() + timeout;
+    while (!done()) {
+        if (Clock::now() >= until)
+            return false;
+        runOnce(until);
+    }
+    return true;
+}
+
+} // namespace mpv_test

@@ -1,0 +1,247 @@
+#include "platform/IniService.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <signal.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using platform::IniService;
+using testing_support::TempDir;
+
+namespace {
+
+enum class Operation { Read, Write, Remove };
+
+struct ProfileCase {
+    const char* name;
+    std::optional<std::string> before; // none: no file
+    Operation operation;
+    std::string section, key, value; // value: the default of a read
+    std::string expected;            // a read's result; the file after a write or removal
+    bool succeeds = true;
+};
+
+const std::string kNul("a\0b", 3);
+
+const std::vector<ProfileCase> kProfileCases = {
+    {"NamesIgnoreCaseAndBlanks", "[Set]\n  Sound = 70 \n", Operation::Read, " set ", "SOUND ", "d",
+     "70"},
+    {"FirstKeyWins", "[a]\nk=1\nk=2\n", Operation::Read, "a", "k", "d", "1"},
+    {"FirstSectionWins", "[a]\nk=1\n[A]\nk=2\nj=3\n", Operation::Read, "a", "j", "d", "d"},
+    {"MissingKeyGivesDefault", "[a]\nk=1\n", Operation::Read, "a", "x", "d", "d"},
+    {"KeyOfAnotherSectionIsNotSeen", "[a]\nk=1\n[b]\n", Operation::Read, "b", "k", "d", "d"},
+    {"MissingFileGivesDefault", std::nullopt, Operation::Read, "a", "k", "d", "d"},
+    {"ValueTrimmedAndUnquoted", "[a]\nk=  \" spaced \"  \n", Operation::Read, "a", "k", "",
+     " spaced "},
+    {"ValueKeepsLaterEquals", "[a]\nk=x=y\n", Operation::Read, "a", "k", "", "x=y"},
+    {"CommentIsNoKey", "[a]\n;k=1\nk=2\n", Operation::Read, "a", "k", "", "2"},
+    {"ChineseKeyAndValue", "[music]\n顺序=3\nmusicxz1=真\n", Operation::Read, "music", "musicxz1",
+     "假", "真"},
+    {"ChineseKey", "[music]\n顺序=3\n", Operation::Read, "music", "顺序", "", "3"},
+    {"WindowsLineEnds", "[a]\r\nk=1\r\n", Operation::Read, "a", "k", "", "1"},
+    {"ByteOrderMarkSkipped", "\xEF\xBB\xBF[a]\nk=1\n", Operation::Read, "a", "k", "", "1"},
+
+    {"WriteReplacesInPlace", "; head\n[a]\n  K = 1\nj=2\n", Operation::Write, "A", "k", "5",
+     "; head\n[a]\nK=5\nj=2\n"},
+    {"WriteReplacesFirstOfTwo", "[a]\nk=1\nk=2\n", Operation::Write, "a", "k", "3",
+     "[a]\nk=3\nk=2\n"},
+    {"WriteAppendsAfterLastKeyOfSection", "[a]\nk=1\n\n; about b\n[b]\nx=1\n", Operation::Write,
+     "a", "n", "2", "[a]\nk=1\nn=2\n\n; about b\n[b]\nx=1\n"},
+    {"WriteIntoSectionWithoutKeys", "[a]\n\n[b]\n", Operation::Write, "a", "k", "1",
+     "[a]\nk=1\n\n[b]\n"},
+    {"WriteAddsSectionAtEnd", "[a]\nk=1\n", Operation::Write, "b", "x", "1",
+     "[a]\nk=1\n[b]\nx=1\n"},
+    {"WriteCreatesFile", std::nullopt, Operation::Write, "set", "sound", "50", "[set]\nsound=50\n"},
+    {"WriteChinese", "[music]\n顺序=1\n", Operation::Write, "music", "顺序", "2",
+     "[music]\n顺序=2\n"},
+    {"WriteKeepsWindowsLineEnds", "[a]\r\nk=1\r\n", Operation::Write, "a", "j", "2",
+     "[a]\r\nk=1\r\nj=2\r\n"},
+    {"WriteEmptyValue", "[a]\nk=1\n", Operation::Write, "a", "k", "", "[a]\nk=\n"},
+    {"RefusesLineFeed", "[a]\nk=1\n", Operation::Write, "a", "k", "x\ny", "[a]\nk=1\n", false},
+    {"RefusesCarriageReturn", "[a]\nk=1\n", Operation::Write, "a", "k", "x\ry", "[a]\nk=1\n",
+     false},
+    {"RefusesNul", "[a]\nk=1\n", Operation::Write, "a", "k", kNul, "[a]\nk=1\n", false},
+    {"RefusesBreakInKey", "[a]\nk=1\n", Operation::Write, "a", "k\nj", "1", "[a]\nk=1\n", false},
+    {"RefusesEqualsInKey", "[a]\nk=1\n", Operation::Write, "a", "k=j", "1", "[a]\nk=1\n", false},
+    {"RefusesCommentKey", "[a]\nk=1\n", Operation::Write, "a", ";k", "1", "[a]\nk=1\n", false},
+    {"RefusesBracketInSection", "[a]\nk=1\n", Operation::Write, "a]b", "k", "1", "[a]\nk=1\n",
+     false},
+    {"RefusesBreakInSection", std::nullopt, Operation::Write, "a\nb", "k", "1", "", false},
+
+    {"RemoveTakesTheLine", "[a]\n; note\nk=1\nj=2\n", Operation::Remove, "a", "K", "",
+     "[a]\n; note\nj=2\n"},
+    {"RemoveUncoversSecondOfTwo", "[a]\nk=1\nk=2\n", Operation::Remove, "a", "k", "", "[a]\nk=2\n"},
+    {"RemoveMissingKeyChangesNothing", "[a]\nk=1\n", Operation::Remove, "a", "x", "", "[a]\nk=1\n"},
+    {"RemoveFromMissingFileCreatesNothing", std::nullopt, Operation::Remove, "a", "k", "", ""},
+};
+
+class IniProfileTest : public testing::TestWithParam<ProfileCase> {};
+
+TEST_P(IniProfileTest, FollowsWindowsProfileRules) {
+    const ProfileCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.file("t.ini");
+    if (c.before)
+        dir.write("t.ini", *c.before);
+    IniService ini;
+
+    switch (c.operation) {
+    case Operation::Read:
+        EXPECT_EQ(ini.readIniText(path, c.section, c.key, c.value), c.expected);
+        return;
+    case Operation::Write:
+        EXPECT_EQ(ini.writeIniText(path, c.section, c.key, c.value), c.succeeds);
+        break;
+    case Operation::Remove:
+        EXPECT_EQ(ini.removeIniKey(path, c.section, c.key), c.succeeds);
+        break;
+    }
+    EXPECT_EQ(dir.read("t.ini"), c.expected);
+    const bool created = c.operation == Operation::Write && c.succeeds;
+    EXPECT_EQ(std::filesystem::exists(path), c.before.has_value() || created);
+    // What the service holds in memory is what a fresh reader finds on the disk.
+    EXPECT_EQ(ini.readIniText(path, c.section, c.key, "none"),
+              IniService().readIniText(path, c.section, c.key, "none"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniProfileTest, testing::ValuesIn(kProfileCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(IniServiceTest, WriteIntoMissingFolderFailsAndCreatesNothing) {
+    TempDir dir;
+    IniService ini;
+    EXPECT_FALSE(ini.writeIniText(dir.file("config/set.ini"), "set", "sound", "50"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("config")));
+    EXPECT_EQ(ini.readIniText(dir.file("config/set.ini"), "set", "sound", "d"), "d");
+}
+
+// A writer killed at any moment leaves the old file or the new one, never a part of one.
+TEST(IniServiceTest, KilledWriterLeavesOldOrNewFile) {
+    TempDir dir;
+    const std::string path = dir.file("data.ini");
+    constexpr std::size_t kValueSize = 1 << 20;
+    ASSERT_TRUE(IniService().writeIniText(path, "music", "num", "7"));
+    std::mt19937 random(20240601);
+    bool completedWrites = false;
+
+    for (int round = 0; round < 10; ++round) {
+        const pid_t writer = ::fork();
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            IniService ini;
+            for (unsigned n = 0;; ++n)
+                ini.writeIniText(path, "music", "big",
+                                 std::string(kValueSize, static_cast<char>('a' + n % 26)));
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(2000, 40000)(random));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+
+        IniService reader;
+        EXPECT_EQ(reader.readIniText(path, "music", "num"), "7");
+        const std::string big = reader.readIniText(path, "music", "big");
+        if (!big.empty()) {
+            EXPECT_EQ(big.size(), kValueSize) << "round " << round;
+            EXPECT_EQ(big.find_first_not_of(big.front()), std::string::npos) << "round " << round;
+            completedWrites = true;
+        }
+    }
+    EXPECT_TRUE(completedWrites) << "no writer got as far as one whole write";
+
+    // The next writer sweeps away the temporary files of the killed ones.
+    ASSERT_TRUE(IniService().writeIniText(path, "music", "num", "8"));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"data.ini"});
+}
+
+TEST(IniServiceTest, ReadsGbkFileAndStoresUtf8OnNextWrite) {
+    TempDir dir;
+    const std::string path = dir.file("data.ini");
+    // "顺序" is CB B3 D0 F2 in GBK, "真" D5 E6.
+    dir.write("data.ini", "[music]\r\n\xCB\xB3\xD0\xF2=2\r\nmusicxz1=\xD5\xE6\r\n");
+    IniService ini;
+    EXPECT_EQ(ini.readIniText(path, "music", "顺序"), "2");
+    EXPECT_EQ(ini.readIniText(path, "music", "musicxz1"), "真");
+
+    ASSERT_TRUE(ini.writeIniText(path, "music", "musicxz2", "假"));
+    EXPECT_EQ(dir.read("data.ini"), "[music]\r\n顺序=2\r\nmusicxz1=真\r\nmusicxz2=假\r\n");
+}
+
+TEST(IniServiceTest, SeesChangesMadeByOthers) {
+    TempDir dir;
+    const std::string path = dir.file("set.ini");
+    IniService ini;
+    dir.write("set.ini", "[set]\nsound=1\n");
+    EXPECT_EQ(ini.readIniText(path, "set", "sound"), "1");
+
+    // Rewritten in place at once, to the same size and most likely within the same tick of the
+    // file system's clock: only the content tells.
+    dir.write("set.ini", "[set]\nsound=2\n");
+    EXPECT_EQ(ini.readIniText(path, "set", "sound"), "2");
+    ASSERT_TRUE(ini.writeIniText(path, "set", "sound", "4"));
+    dir.write("set.ini", "[set]\nsound=5\n");
+    EXPECT_EQ(ini.readIniText(path, "set", "sound"), "5");
+
+    dir.write("other.ini", "[set]\nsound=3\n");
+    std::filesystem::rename(dir.file("other.ini"), path);
+    EXPECT_EQ(ini.readIniText(path, "set", "sound"), "3");
+    ASSERT_TRUE(ini.writeIniText(path, "set", "tmd", "255"));
+    EXPECT_EQ(dir.read("set.ini"), "[set]\nsound=3\ntmd=255\n");
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(ini.readIniText(path, "set", "sound", "50"), "50");
+}
+
+TEST(IniServiceTest, BatchWritesTheFileOnceAtItsEnd) {
+    TempDir dir;
+    const std::string path = dir.file("data.ini");
+    IniService ini;
+    ASSERT_TRUE(ini.writeIniText(path, "music", "num", "0"));
+    const std::string before = dir.read("data.ini");
+    {
+        IniService::Batch batch(ini, path);
+        for (int n = 1; n <= 100; ++n) {
+            EXPECT_TRUE(ini.writeIniText(path, "music", "music" + std::to_string(n),
+                                         "/m/" + std::to_string(n)));
+            IniService::Batch nested(ini, path);
+            EXPECT_TRUE(ini.writeIniText(path, "music", "num", std::to_string(n)));
+        }
+        EXPECT_TRUE(ini.removeIniKey(path, "music", "music50"));
+        EXPECT_EQ(dir.read("data.ini"), before);
+        EXPECT_EQ(ini.readIniText(path, "music", "num"), "100");
+        EXPECT_EQ(ini.readIniText(path, "music", "music50", "gone"), "gone");
+    }
+    IniService fresh;
+    EXPECT_EQ(fresh.readIniText(path, "music", "num"), "100");
+    EXPECT_EQ(fresh.readIniText(path, "music", "music99"), "/m/99");
+    EXPECT_EQ(fresh.readIniText(path, "music", "music50", "gone"), "gone");
+}
+
+TEST(IniServiceTest, UnreadableFileIsNeverOverwritten) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    TempDir dir;
+    const std::string path = dir.file("set.ini");
+    dir.write("set.ini", "[set]\nsound=70\n");
+    ::chmod(path.c_str(), 0);
+    IniService ini;
+    EXPECT_EQ(ini.readIniText(path, "set", "sound", "50"), "50");
+    EXPECT_FALSE(ini.writeIniText(path, "set", "tmd", "255"));
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(dir.read("set.ini"), "[set]\nsound=70\n");
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "support/FakeToolkit.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace testing_support {
+
+using platform::ControlId;
+
+FakeToolkit::FakeToolkit() {
+    screenPixel = [this](int x, int y) -> platform::Colour {
+        if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight)
+            return 0xFFFFFFFF;
+        return screenColour;
+    };
+}
+
+void FakeToolkit::createWindow(const platform::FormDescription& form, platform::EventSink& sink) {
+    form_ = &form;
+    sink_ = &sink;
+    controls_.clear();
+    menu_.clear();
+    Control& window = controls_[platform::kWindow];
+    window.left = form.left;
+    window.top = form.top;
+    window.width = form.width;
+    window.height = form.height;
+    window.caption = std::string(form.caption);
+    backgroundPicture = form.backgroundPicture;
+    for (const platform::ControlSpec& spec : form.controls) {
+        Control& c = controls_[spec.id];
+        c.spec = spec;
+        c.left = spec.left;
+        c.top = spec.top;
+        c.width = spec.width;
+        c.height = spec.height;
+        c.visible = spec.visible;
+        c.caption = std::string(spec.text);
+        c.textColor = spec.textColor.value_or(0);
+        c.backColor = spec.backColor.value_or(0x00FFFFFF);
+        c.checked = spec.checked;
+        c.selectedRow = spec.selectedRow;
+        c.barPosition = spec.barPosition;
+        for (std::string_view item : spec.items)
+            c.items.emplace_back(item);
+        c.timerPeriod = spec.timerPeriod;
+        c.normalPicture = spec.normalPicture;
+        c.hotPicture = spec.hotPicture;
+    }
+    for (const platform::MenuItemSpec& item : form.menu)
+        menu_[item.id] = MenuItem{std::string(item.caption), item.shown, false};
+    fire(platform::EventType::Created, platform::kWindow);
+}
+
+void FakeToolkit::setBackgroundPicture(platform::Bytes picture) {
+    backgroundPicture = picture;
+}
+
+void FakeToolkit::setSelectedRow(ControlId id, int row) {
+    Control& c = at(id);
+    c.selectedRow = (row >= 0 && row < static_cast<int>(c.items.size())) ? row : -1;
+}
+
+void FakeToolkit::setBarPosition(ControlId id, int position) {
+    Control& c = at(id);
+    c.barPosition = std::clamp(position, c.spec.barMinimum, c.spec.barMaximum);
+}
+
+std::string FakeToolkit::listItemText(ControlId id, int row) const {
+    const Control& c = at(id);
+    if (row < 0 || row >= static_cast<int>(c.items.size()))
+        return {};
+    return c.items[static_cast<std::size_t>(row)];
+}
+
+void FakeToolkit::listSetItemText(ControlId id, int row, std::string_view text) {
+    Control& c = at(id);
+    if (row >= 0 && row < static_cast<int>(c.items.size()))
+        c.items[static_cast<std::size_t>(row)] = std::string(text);
+}
+
+void FakeToolkit::listDeleteItem(ControlId id, int row) {
+    Control& c = at(id);
+    if (row >= 0 && row < static_cast<int>(c.items.size()))
+        c.items.erase(c.items.begin() + row);
+    if (c.selectedRow >= static_cast<int>(c.items.size()))
+        c.selectedRow = -1;
+}
+
+void FakeToolkit::listClear(ControlId id) {
+    Control& c = at(id);
+    c.items.clear();
+    c.selectedRow = -1;
+}
+
+platform::MessageAnswer FakeToolkit::messageBox(std::string_view text,
+                                                platform::MessageButtons buttons,
+                                                std::optional<std::string_view> title) {
+    messages.push_back({std::string(text), buttons,
+                        title ? std::optional<std::string>(std::string(*title)) : std::nullopt});
+    if (buttons == platform::MessageButtons::Ok)
+        return platform::MessageAnswer::Ok;
+    if (messageAnswers.empty())
+        return defaultAnswer;
+    platform::MessageAnswer answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+}
+
+bool FakeToolkit::openFileDialog(ControlId dialog) {
+    if (fileDialogAnswers.empty())
+        return false;
+    std::string answer = fileDialogAnswers.front();
+    fileDialogAnswers.pop_front();
+    if (answer.empty())
+        return false;
+    at(dialog).dialogFileName = answer;
+    return true;
+}
+
+std::vector<std::string> FakeToolkit::openFilesDialog(std::string_view title,
+                                                      std::string_view initialFolder) {
+    filesDialogsShown.emplace_back(std::string(title), std::string(initialFolder));
+    if (filesDialogAnswers.empty())
+        return {};
+    std::vector<std::string> answer = std::move(filesDialogAnswers.front());
+    filesDialogAnswers.pop_front();
+    return answer;
+}
+
+void FakeToolkit::startProgram(std::string_view executable,
+                               const std::vector<std::string>& arguments) {
+    std::vector<std::string> call{std::string(executable)};
+    call.insert(call.end(), arguments.begin(), arguments.end());
+    programsStarted.push_back(std::move(call));
+}
+
+void FakeToolkit::waitMilliseconds(int ms) {
+    waitedMilliseconds += ms;
+    if (onWait)
+        onWait(ms);
+}
+
+platform::Colour FakeToolkit::sampleScreenPixel(int x, int y) {
+    return screenPixel(x, y);
+}
+
+bool FakeToolkit::getLastInputInfo(platform::LastInputInfo& info) {
+    if (!lastInputAvailable)
+        return false;
+    info.dwTime = lastInputTick;
+    return true;
+}
+
+void FakeToolkit::fire(const platform::Event& event) {
+    if (sink_ == nullptr)
+        throw std::logic_error("FakeToolkit::fire before createWindow");
+    sink_->handleEvent(event);
+}
+
+void FakeToolkit::fire(platform::EventType type, ControlId control) {
+    platform::Event event;
+    event.type = type;
+    event.control = control;
+    fire(event);
+}
+
+FakeToolkit::MenuItem& FakeToolkit::menuItem(platform::MenuItemId id) {
+    auto it = menu_.find(id);
+    if (it == menu_.end())
+        throw std::out_of_range("FakeToolkit: no menu item " + std::to_string(id));
+    return it->second;
+}
+
+FakeToolkit::Control& FakeToolkit::at(ControlId id) {
+    auto it = controls_.find(id);
+    if (it == controls_.end())
+        throw std::out_of_range("FakeToolkit: no control " + std::to_string(id));
+    return it->second;
+}
+
+const FakeToolkit::Control& FakeToolkit::at(ControlId id) const {
+    auto it = controls_.find(id);
+    if (it == controls_.end())
+        throw std::out_of_range("FakeToolkit: no control " + std::to_string(id));
+    return it->second;
+}
+
+} // namespace testing_support
