@@ -4,6 +4,8 @@
 #include "app/Startup.h"
 #include "library/LocalList.h"
 #include "library/Playlist.h"
+#include "playback/ProgressTick.h"
+#include "playback/Transport.h"
 #include "shell/Form.h"
 #include "shell/HelpOverlay.h"
 #include "shell/Panels.h"
@@ -53,6 +55,13 @@ const EventBinding kBindings[] = {
     {列表框1, EventType::RightUp, [](App& app, const Event&) { RemoveFromPlaylist(app); }},
 
     // --- playback: transport, progress, keys, settings panel ---
+    {列表框1, EventType::RowDoubleClicked, [](App& app, const Event&) { PlaySelectedSong(app); }},
+    {音乐控制, EventType::Click, [](App& app, const Event&) { TogglePlayPause(app); }},
+    {下, EventType::LeftDown, [](App& app, const Event&) { SeekToHover(app); }},
+    {上, EventType::LeftDown, [](App& app, const Event&) { SeekToHover(app); }},
+    {下, EventType::MouseMove, [](App& app, const Event& e) { ShowTimePreview(app, e.x); }},
+    {上, EventType::MouseMove, [](App& app, const Event& e) { ShowTimePreview(app, e.x); }},
+    {进度条时钟, EventType::TimerTick, [](App& app, const Event&) { ProgressTick(app); }},
 
     // --- backgrounds ---
 };

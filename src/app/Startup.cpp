@@ -45,6 +45,25 @@ void CentreOnScreen(App& app) {
                   static_cast<int>((app.state.screenHeight - app.ui.getHeight(MainWindow)) / 2.0));
 }
 
+// Only the bar: the player takes the volume from it on the progress ticks.
+void RestoreVolumeBar(App& app) {
+    const std::string sound =
+        app.ini.readIniText(app.settingsFile(), "set", "sound", platform::toText(50));
+    app.ui.setBarPosition(音量进度条, platform::truncateToInt(platform::toNumber(sound)));
+}
+
+// The video switch, the play order and the slideshow order, each checked only by an exact "yes".
+void RestoreSwitches(App& app) {
+    const struct {
+        const char* key;
+        Ctl control;
+    } switches[] = {{"mvyn", 视频开关}, {"bfxh", 播放循环}, {"bfsx", 播放顺序},
+                    {"bfsj", 播放随机}, {"sxlb", 顺序轮播}, {"sjlb", 随机轮播}};
+    for (const auto& entry : switches)
+        app.ui.setChecked(entry.control,
+                          app.ini.readIniText(app.settingsFile(), "set", entry.key, "") == "yes");
+}
+
 } // namespace
 
 void OnMainWindowCreated(App& app) {
@@ -59,7 +78,9 @@ void OnMainWindowCreated(App& app) {
     CentreOnScreen(app);
     app.ui.setWidth(上, 0);
     ReloadSongLists(app);
+    RestoreVolumeBar(app);
 
+    RestoreSwitches(app);
     LayoutWindow(app);
     app.ui.registerDropTarget(拖放对象1, app.ui.windowHandle());
     PushFeedback(app, "初始化完成");

@@ -47,8 +47,7 @@ class MpvPlayerTest : public ::testing::Test {
     // Loads the file and waits until mpv has opened it and started to play.
     void play(Player& p, const std::string& path) {
         p.playerSetUrl(path);
-        ASSERT_TRUE(host.runUntil([&] { return p.playerGetPosition(kControls) > 0.05; }))
-            << path;
+        ASSERT_TRUE(host.runUntil([&] { return p.playerGetPosition(kControls) > 0.05; })) << path;
     }
 
     mpv_test::TestVideoHost host;
@@ -124,10 +123,12 @@ TEST_F(MpvPlayerTest, SeekTakesEffectAtOnceAndPlaysOnFromThere) {
     EXPECT_EQ(player->playerGetPosition(kControls), 1.5);
     EXPECT_EQ(player->playerGetPositionText(kControls), "00:01");
     double lowest = 1.5;
-    host.runUntil([&] {
-        lowest = std::min(lowest, player->playerGetPosition(kControls));
-        return false;
-    }, 300ms);
+    host.runUntil(
+        [&] {
+            lowest = std::min(lowest, player->playerGetPosition(kControls));
+            return false;
+        },
+        300ms);
     EXPECT_EQ(lowest, 1.5) << "a position from before the seek came back";
     EXPECT_GT(player->playerGetPosition(kControls), 1.6);
 
@@ -209,10 +210,12 @@ TEST_F(MpvPlayerTest, EveryTrackEndsAtItsWholeDuration) {
         }
         return allEnded;
     };
-    ASSERT_TRUE(host.runUntil([&] {
-        host.runFor(10ms);
-        return tick();
-    }, 6s));
+    ASSERT_TRUE(host.runUntil(
+        [&] {
+            host.runFor(10ms);
+            return tick();
+        },
+        6s));
     host.runFor(200ms);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         Player& p = *tracks[i].player;

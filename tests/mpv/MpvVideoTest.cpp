@@ -79,13 +79,13 @@ class MpvVideoTest : public ::testing::Test {
         if (app_ == nullptr)
             GTEST_SKIP() << "needs an X display";
         host.idle = [] { QCoreApplication::processEvents(); };
-        window.setGeometry(0, 0, 400, 300);
-        recorder = new InputRecorder(&window);
+        window = std::make_unique<QWidget>();
+        window->setGeometry(0, 0, 400, 300);
+        recorder = new InputRecorder(window.get());
         recorder->setGeometry(40, 30, 320, 240);
-        window.show();
-        ASSERT_TRUE(host.runUntil([&] {
-            return recorder->windowHandle() && recorder->windowHandle()->isExposed();
-        }));
+        window->show();
+        ASSERT_TRUE(host.runUntil(
+            [&] { return recorder->windowHandle() && recorder->windowHandle()->isExposed(); }));
         host.windowId = recorder->winId();
     }
 
@@ -101,7 +101,7 @@ class MpvVideoTest : public ::testing::Test {
     static inline QApplication* app_ = nullptr;
     static inline testing_support::TempDir* media_ = nullptr;
     mpv_test::TestVideoHost host;
-    QWidget window;
+    std::unique_ptr<QWidget> window;
     InputRecorder* recorder = nullptr;
     std::unique_ptr<Player> player =
         platform::mpv::createMpvPlayer(host, 56, platform::PlayerSettingsSpec{});
@@ -136,12 +136,15 @@ TEST_F(MpvVideoTest, InputOverTheVideoReachesTheControl) {
     ASSERT_TRUE(xdotool({"key", "a"}));
     host.runFor(300ms); // keeps the double click apart from the clicks above
     ASSERT_TRUE(xdotool({"click", "--repeat", "2", "--delay", "50", "1"}));
-    EXPECT_TRUE(host.runUntil([&] {
-        return recorder->moves > 0 && recorder->leftPresses > 0 && recorder->rightPresses > 0 &&
-               recorder->wheels > 0 && recorder->keys > 0 && recorder->doubleClicks > 0;
-    }, 3s)) << "moves " << recorder->moves << ", left " << recorder->leftPresses << ", right "
-            << recorder->rightPresses << ", wheels " << recorder->wheels << ", keys "
-            << recorder->keys << ", double clicks " << recorder->doubleClicks;
+    EXPECT_TRUE(host.runUntil(
+        [&] {
+            return recorder->moves > 0 && recorder->leftPresses > 0 && recorder->rightPresses > 0 &&
+                   recorder->wheels > 0 && recorder->keys > 0 && recorder->doubleClicks > 0;
+        },
+        3s))
+        << "moves " << recorder->moves << ", left " << recorder->leftPresses << ", right "
+        << recorder->rightPresses << ", wheels " << recorder->wheels << ", keys " << recorder->keys
+        << ", double clicks " << recorder->doubleClicks;
 }
 
 // At the end of the program the window goes before the player.

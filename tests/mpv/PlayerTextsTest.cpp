@@ -10,8 +10,8 @@ TEST(PlayerTexts, ClockTextIsMinutesBelowAnHourAndHoursFromAnHourOn) {
         double seconds;
         const char* text;
     } cases[] = {
-        {-1, "00:00"},       {0, "00:00"},         {5.99, "00:05"},     {187, "03:07"},
-        {3599.9, "59:59"},   {3600, "01:00:00"},   {3661, "01:01:01"}, {90000, "25:00:00"},
+        {-1, "00:00"},     {0, "00:00"},       {5.99, "00:05"},    {187, "03:07"},
+        {3599.9, "59:59"}, {3600, "01:00:00"}, {3661, "01:01:01"}, {90000, "25:00:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clockText(c.seconds), c.text) << c.seconds;
@@ -33,7 +33,7 @@ TEST(PlayerTexts, FileTypeIsTheExtensionAsSpelled) {
         const char* path;
         const char* type;
     } cases[] = {
-        {"/music/a.mp3", "mp3"},   {"/music/B.MP4", "MP4"}, {"/music/x.y/noext", ""},
+        {"/music/a.mp3", "mp3"},        {"/music/B.MP4", "MP4"},  {"/music/x.y/noext", ""},
         {"/music/two.dots.mkv", "mkv"}, {"/music/trailing.", ""},
     };
     for (const auto& c : cases)

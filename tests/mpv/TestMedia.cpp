@@ -19,8 +19,8 @@ bool makeTone(const std::string& path, double seconds) {
 bool makeVideoClip(const std::string& path, double seconds) {
     const std::string length = std::to_string(seconds);
     return runFfmpeg("-f lavfi -i testsrc=duration=" + length +
-                         ":size=320x240:rate=25 -f lavfi -i sine=frequency=440:duration=" +
-                         length + " -pix_fmt yuv420p -shortest",
+                         ":size=320x240:rate=25 -f lavfi -i sine=frequency=440:duration=" + length +
+                         " -pix_fmt yuv420p -shortest",
                      path);
 }
 

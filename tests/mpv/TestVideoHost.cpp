@@ -32,8 +32,7 @@ void TestVideoHost::runFor(std::chrono::milliseconds duration) {
         runOnce(until);
 }
 
-bool TestVideoHost::runUntil(const std::function<bool()>& done,
-                             std::chrono::milliseconds timeout) {
+bool TestVideoHost::runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const auto until = Clock::now() + timeout;
     while (!done()) {
         if (Clock::now() >= until)

@@ -22,8 +22,8 @@ class TestVideoHost final : public platform::VideoHost {
     bool runUntil(const std::function<bool()>& done,
                   std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
-    std::uint64_t windowId = 0;  // 0: the player has no window to draw video into
-    std::function<void()> idle;  // run between tasks, e.g. to let a real window work
+    std::uint64_t windowId = 0; // 0: the player has no window to draw video into
+    std::function<void()> idle; // run between tasks, e.g. to let a real window work
 
   private:
     void runOnce(std::chrono::steady_clock::time_point until);

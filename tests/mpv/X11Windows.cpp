@@ -17,8 +17,8 @@ std::vector<ChildWindow> childWindowsOf(std::uint64_t window) {
         for (unsigned int i = 0; i < count; ++i) {
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, children[i], &attributes) != 0)
-                result.push_back({children[i], attributes.all_event_masks,
-                                  attributes.do_not_propagate_mask});
+                result.push_back(
+                    {children[i], attributes.all_event_masks, attributes.do_not_propagate_mask});
         }
         XFree(children);
     }

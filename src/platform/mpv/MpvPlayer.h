@@ -42,10 +42,10 @@ class MpvPlayer final : public Player {
   private:
     // What is known of the file last handed to mpv. Reset by every playerSetUrl.
     struct Media {
-        bool present = false;       // handed over, and mpv has not refused it
-        std::int64_t entryId = -1;  // mpv's playlist entry for it
-        bool started = false;       // mpv has begun it: property values are its own from now on
-        bool opened = false;        // mpv has opened it: a seek can be issued
+        bool present = false;      // handed over, and mpv has not refused it
+        std::int64_t entryId = -1; // mpv's playlist entry for it
+        bool started = false;      // mpv has begun it: property values are its own from now on
+        bool opened = false;       // mpv has opened it: a seek can be issued
         std::string fileType;
         std::optional<double> duration;
         double position = 0;

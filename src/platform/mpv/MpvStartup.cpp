@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace platform::mpv {
@@ -46,8 +45,11 @@ constexpr Option kLockedDown[] = {
     {"audio-display", "no"},
     {"hwdec", "no"},
     // A machine without a GPU (and Xvfb) has only the plain X11 output; one without a sound
-    // device has only the null output, which still plays in real time.
+    // device has only the null output, which still plays in real time. The video goes into an
+    // X11 window, so the GPU output tries only its X11 context: probing the others (Vulkan's
+    // display context above all) costs time and can break the process's X11 connection.
     {"vo", "gpu,x11"},
+    {"gpu-context", "x11egl"},
     {"ao", "pipewire,pulse,alsa,null"},
     {"volume-max", "100"},
 };
@@ -81,8 +83,6 @@ mpv_handle* startMpv(const MpvStartOptions& options) {
         auto window = static_cast<std::int64_t>(options.videoWindow);
         ok = mpv_set_option(ctx, "wid", MPV_FORMAT_INT64, &window) >= 0 && ok;
     }
-    if (const char* vo = std::getenv("DBG_VO")) setOption(ctx, "vo", vo);
-    if (std::getenv("DBG_LOG")) { setOption(ctx, "terminal", "yes"); setOption(ctx, "msg-level", std::getenv("DBG_LOG")); }
     const int status = ok ? mpv_initialize(ctx) : MPV_ERROR_OPTION_ERROR;
     if (status < 0) {
         std::fprintf(stderr, "mpv: cannot start the player: %s\n", mpv_error_string(status));

@@ -63,8 +63,8 @@ bool MouseInput::handleMouse(QObject* source, const Watched& watched, const QMou
             const bool clicked = pressed_ == source;
             pressed_ = nullptr;
             raiseAt(EventType::LeftUp);
-            const QPoint at = watched.controlWidget->mapFrom(static_cast<QWidget*>(source),
-                                                             event.position().toPoint());
+            const QPoint at = static_cast<QWidget*>(source)->mapTo(watched.controlWidget,
+                                                                   event.position().toPoint());
             if (clicked && watched.options.raisesClick && watched.controlWidget->rect().contains(at))
                 raiseAt(EventType::Click);
         } else if (right) {
@@ -88,8 +88,7 @@ void MouseInput::handleWheel(QObject* source, const Watched& watched, const QWhe
 
 Event MouseInput::eventAt(QObject* source, const Watched& watched, EventType type,
                           QPointF position, Qt::KeyboardModifiers modifiers) const {
-    const QPoint at =
-        watched.controlWidget->mapFrom(static_cast<QWidget*>(source), position.toPoint());
+    const QPoint at = static_cast<QWidget*>(source)->mapTo(watched.controlWidget, position.toPoint());
     Event event;
     event.type = type;
     event.control = watched.control;

@@ -51,6 +51,7 @@ QtToolkit::QtToolkit(std::unique_ptr<QApplication> application)
 QtToolkit::~QtToolkit() = default;
 
 void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
+    closeWindow();
     sink_ = &sink;
     window_ = std::make_unique<MainWindow>();
     window_->setWindowTitle(toQString(form.caption));
@@ -70,6 +71,9 @@ void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
     keys_ = std::make_unique<KeyInput>(
         window_.get(),
         [this](QWidget* focus) {
+            // The window's own focus widget: it takes the keys also while another program is
+            // the active one (or no window manager makes any window active).
+            focus = window_->focusWidget();
             for (const auto& c : controls_) {
                 if (c && c->widget == focus && c->kind == ControlKind::MediaPlayer)
                     return c->id;
@@ -94,6 +98,20 @@ void QtToolkit::showFirstPaint() {
     const FirstExposure exposure(*native, loop);
     QTimer::singleShot(kFirstPaintWaitMilliseconds, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Forgets a window made earlier: a test makes one window after another on the same toolkit.
+void QtToolkit::closeWindow() {
+    keys_.reset();
+    controls_.clear();
+    menuItems_.clear();
+    menu_.reset();
+    window_.reset();
+    mouse_.reset();
+    created_ = false;
+    destroyed_ = false;
+    maximised_ = false;
+    dropTarget_ = kWindow;
 }
 
 void QtToolkit::runMessageLoop() {

@@ -139,6 +139,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     QWidget& widget(ControlId id) const;
     QRect placeOf(ControlId id) const;
     void place(ControlId id, const QRect& rect);
+    void closeWindow();
     void buildMenu(const FormDescription& form);
     void showFirstPaint();
     void setMaximised(bool maximised);

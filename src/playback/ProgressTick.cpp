@@ -1,0 +1,53 @@
+#include "playback/ProgressTick.h"
+
+#include "app/App.h"
+#include "playback/PlayOrder.h"
+#include "playback/PlayerObjects.h"
+#include "playback/VideoView.h"
+#include "shell/Form.h"
+
+using namespace form;
+using platform::toNumber;
+using platform::truncateToInt;
+
+namespace {
+
+// Reads what the player reports of the loaded track into AppState and the length label.
+void ReadLoadedTrack(App& app) {
+    AppState& state = app.state;
+    platform::Player& player = app.player;
+    app.ui.setCaption(歌曲长度标签, player.playerGetDurationText(state.currentMedia));
+    state.positionSeconds = truncateToInt(player.playerGetPosition(state.playerControls));
+    state.durationSeconds =
+        truncateToInt(toNumber(player.playerItemInfo(state.currentMedia, "Duration")));
+    state.fileType = player.playerItemInfo(state.currentMedia, "FileType");
+    player.playerSetVolume(state.playerSettings, app.ui.getBarPosition(音量进度条));
+}
+
+// The played part 上 of the bar, and the position text at its right end.
+void DrawProgressBar(App& app) {
+    const AppState& state = app.state;
+    platform::Toolkit& ui = app.ui;
+    int playedWidth = 0;
+    if (state.durationSeconds != 0)
+        playedWidth = truncateToInt(static_cast<double>(state.positionSeconds) /
+                                    state.durationSeconds * ui.getWidth(下));
+    ui.setWidth(上, playedWidth);
+    ui.setLeft(时间标签, ui.getLeft(上) + ui.getWidth(上));
+    ui.setCaption(时间标签, app.player.playerGetPositionText(state.playerControls));
+}
+
+} // namespace
+
+void ProgressTick(App& app) {
+    RefreshPlayerObjects(app);
+    if (!NothingLoaded(app)) {
+        ReadLoadedTrack(app);
+        ShowVideoView(app);
+    }
+    // The whole seconds of the position have reached the duration's on an earlier tick, which
+    // drew 上 at the full width of 下.
+    if (app.ui.getWidth(上) == app.ui.getWidth(下))
+        FollowPlayOrder(app);
+    DrawProgressBar(app);
+}

@@ -1,0 +1,127 @@
+#!/bin/bash
+# Songs added through the real file dialog, one of them put into the playlist, come back in
+# both lists after a restart. Runs the real program under its own Xvfb display and drives it
+# with xdotool.
+#
+# Usage: library_survives_restart.sh <yueting executable> [display number, default 94]
+# Leaves its screenshots in $E2E_KEEP when that names a folder.
+set -euo pipefail
+
+program=$1
+display=:${2:-94}
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    if [[ -n ${E2E_KEEP:-} ]]; then cp "$work"/*.png "$E2E_KEEP"/ 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a command for up to ten seconds.
+wait_for() {
+    for _ in $(seq 100); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program keeps its data beside its executable, so it runs from a copy in the work folder.
+mkdir -p "$work/app" "$work/songs"
+cp "$program" "$work/app/yueting"
+printf 'not really music' >"$work/songs/a.mp3"
+printf 'not really music either' >"$work/songs/b.mp3"
+library="$work/app/config/data.ini"
+
+export DISPLAY=$display
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+wait_for xdotool getmouselocation || fail "no X server on $display"
+
+window=
+start_program() {
+    "$work/app/yueting" >>"$work/program.log" 2>&1 &
+    app_pid=$!
+    wait_for xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' ||
+        fail "the main window did not appear"
+    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+    sleep 1
+}
+
+stop_program() {
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+}
+
+# Clicks at a point of the window's client area.
+click_at() {
+    xdotool mousemove $((X + $1)) $((Y + $2))
+    sleep 0.2
+    xdotool click "${3:-1}"
+}
+
+# The wheel over the window opens the list panel.
+open_list_panel() {
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
+    sleep 0.2
+    xdotool click 4
+    sleep 0.5
+}
+
+# The two list boxes, where the layout puts them in a 722 x 405 window.
+lists_picture() {
+    import -window root -crop 490x231+$((X + 116))+$((Y + 87)) +repage "$work/$1"
+}
+
+start_program
+[[ $WIDTH == 722 && $HEIGHT == 405 ]] || fail "unexpected window size ${WIDTH}x${HEIGHT}"
+open_list_panel
+click_at 405 330 # 添加符号
+wait_for xdotool search --onlyvisible --name '请选择歌曲' || fail "the song dialog did not open"
+sleep 0.5
+# Go to the songs' folder, then choose both files by name.
+xdotool type --delay 20 "$work/songs/"
+xdotool key Return
+sleep 0.5
+xdotool type --delay 20 '"a.mp3" "b.mp3"'
+xdotool key Return
+wait_for grep -q '^music2=' "$library" || fail "the songs were not stored: $(cat "$library")"
+sleep 0.5
+
+# A double-click on the first song row of the local list puts it into the playlist.
+xdotool mousemove $((X + 366 + 60)) $((Y + 87 + 26))
+sleep 0.2
+xdotool click --repeat 2 --delay 80 1
+wait_for grep -q '^musicxz1=真' "$library" || fail "the song did not go into the playlist"
+sleep 0.5
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60)) # off the lists, no hover
+sleep 0.3
+lists_picture before.png
+cp "$library" "$work/data-before.ini"
+stop_program
+
+start_program
+open_list_panel
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
+sleep 0.3
+lists_picture after.png
+stop_program
+
+grep -qx "music1=$work/songs/a.mp3" "$library" || fail "music1 is not a.mp3"
+grep -qx "music2=$work/songs/b.mp3" "$library" || fail "music2 is not b.mp3"
+grep -qx 'num=2' "$library" || fail "num is not 2"
+cmp -s "$library" "$work/data-before.ini" || fail "the start-up changed the library file"
+difference=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[[ $difference == 0 ]] || fail "the lists look different after the restart ($difference pixels)"
+echo "PASS: the library and the playlist came back after the restart"

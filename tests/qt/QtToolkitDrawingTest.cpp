@@ -1,0 +1,109 @@
+#include "QtToolkitTestSupport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace qt_test {
+namespace {
+
+using platform::Colour;
+using platform::kWindow;
+
+bool near(Colour a, Colour b, int tolerance = 12) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int channelA = static_cast<int>((a >> shift) & 0xFF);
+        const int channelB = static_cast<int>((b >> shift) & 0xFF);
+        if (std::abs(channelA - channelB) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(QtToolkitTest, ControlsListedFirstAreDrawnInFront) {
+    EXPECT_EQ(pixelAt(QPoint(30, 15)), kFrontColour);
+    EXPECT_EQ(pixelAt(QPoint(80, 15)), kBackColour);
+    // Written later, the order stays that of the form.
+    ui.setBackColor(kBack, 0x000000FF);
+    EXPECT_EQ(pixelAt(QPoint(30, 15)), kFrontColour);
+}
+
+TEST_F(QtToolkitTest, LabelFillsItsRectangleATransparentLabelOnlyDrawsItsText) {
+    const QPoint labelCorner(10 + 78, 40 + 18);
+    EXPECT_EQ(pixelAt(labelCorner), 0x00808000u);
+    const QPoint transparentCorner(10 + 78, 70 + 18);
+    EXPECT_TRUE(near(pixelAt(transparentCorner), 0x00282828)); // the background picture
+    ui.setBackColor(kLabel, 0x000000FF);
+    EXPECT_EQ(pixelAt(labelCorner), 0x000000FFu);
+}
+
+// Four coloured quarters: each must cover a quarter of the window at any window size.
+QByteArray quarters() {
+    QImage image(40, 20, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 20, 10, Qt::red);
+    painter.fillRect(20, 0, 20, 10, Qt::green);
+    painter.fillRect(0, 10, 20, 10, Qt::blue);
+    painter.fillRect(20, 10, 20, 10, Qt::yellow);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(QtToolkitTest, BackgroundPictureIsStretchedOverTheWholeWindow) {
+    const QByteArray picture = quarters();
+    ui.setBackgroundPicture(bytesOf(picture));
+    for (const QSize size : {QSize(400, 300), QSize(722, 405), QSize(250, 600)}) {
+        ui.setWidth(kWindow, size.width());
+        ui.setHeight(kWindow, size.height());
+        const int w = size.width();
+        const int h = size.height();
+        EXPECT_EQ(pixelAt(QPoint(w / 4 + 30, 2)), 0x000000FFu) << w; // red, top left
+        EXPECT_EQ(pixelAt(QPoint(w - 2, 2)), 0x0000FF00u) << w;      // green, top right
+        EXPECT_EQ(pixelAt(QPoint(2, h - 2)), 0x00FF0000u) << w;      // blue, bottom left
+        EXPECT_EQ(pixelAt(QPoint(w - 2, h - 2)), 0x0000FFFFu) << w;  // yellow, bottom right
+    }
+    // Bytes that are no picture leave a plain window, and nothing breaks.
+    const QByteArray junk("not a picture");
+    ui.setBackgroundPicture(bytesOf(junk));
+    EXPECT_EQ(pixelAt(QPoint(200, 290)), 0x00000000u);
+}
+
+TEST_F(QtToolkitTest, AShapeBoxHoldsAndHidesItsControls) {
+    // The child keeps its own shown state while its box hides it.
+    EXPECT_TRUE(ui.isVisible(kRadioA));
+    EXPECT_FALSE(ui.widgetOf(kRadioA)->isVisible());
+    ui.setVisible(kShape, true);
+    EXPECT_TRUE(ui.widgetOf(kRadioA)->isVisible());
+    EXPECT_EQ(pixelAt(QPoint(150, 140)), 0x00FFFF00u); // the edge
+    EXPECT_EQ(pixelAt(QPoint(340, 170)), kShapeColour);
+    // A child's place counts from the box.
+    EXPECT_EQ(ui.widgetOf(kRadioB)->mapTo(ui.window(), QPoint(0, 0)), QPoint(150 + 60, 100 + 8));
+}
+
+TEST_F(QtToolkitTest, PictureButtonShowsItsPictureCentredAndTheHotOneUnderTheMouse) {
+    const QPoint centre = centreOf(kButton);
+    EXPECT_EQ(pixelAt(centre), 0x000000FFu); // red
+    EXPECT_TRUE(near(pixelAt(QPoint(121, 41)), 0x00282828)); // outside the 16 x 16 picture
+    pointerTo(centre);
+    EXPECT_TRUE(processEventsUntil([&] { return pixelAt(centre) == 0x00FF0000u; })); // blue
+    pointerTo(QPoint(300, 150));
+    EXPECT_TRUE(processEventsUntil([&] { return pixelAt(centre) == 0x000000FFu; }));
+}
+
+TEST_F(QtToolkitTest, FontHeightIsInPixels) {
+    EXPECT_EQ(ui.widgetOf(kTransparent)->font().pixelSize(), 19);
+    EXPECT_EQ(ui.widgetOf(kLabel)->font().pixelSize(), 12);
+}
+
+} // namespace
+} // namespace qt_test

@@ -1,0 +1,285 @@
+#include "QtToolkitTestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace qt_test {
+namespace {
+
+using platform::Event;
+using platform::EventType;
+using platform::kWindow;
+
+TEST_F(QtToolkitTest, MouseInputIsTheControlsOwnInItsCoordinates) {
+    const QPoint centre = centreOf(kLabel);
+    const QPoint local = ui.widgetOf(kLabel)->rect().center();
+    pressAt(centre, Qt::LeftButton, Qt::ShiftModifier);
+    releaseAt(centre);
+    pressAt(centre, Qt::RightButton);
+    releaseAt(centre, Qt::RightButton);
+    EXPECT_EQ(sink.typesOf(kLabel),
+              (std::vector<EventType>{EventType::LeftDown, EventType::LeftUp, EventType::Click,
+                                      EventType::RightDown, EventType::RightUp}));
+    const Event down = sink.of(EventType::LeftDown, kLabel).at(0);
+    EXPECT_EQ(down.x, local.x());
+    EXPECT_EQ(down.y, local.y());
+    EXPECT_EQ(down.modifiers, 1);
+    // The window under the label gets none of it.
+    EXPECT_TRUE(sink.typesOf(kWindow).empty());
+
+    moveTo(centre + QPoint(3, 1));
+    ASSERT_FALSE(sink.of(EventType::MouseMove, kLabel).empty());
+    EXPECT_EQ(sink.of(EventType::MouseMove, kLabel).back().x, local.x() + 3);
+}
+
+TEST_F(QtToolkitTest, DisabledControlLetsTheClickThroughToTheWindow) {
+    pressAt(centreOf(kDisabled));
+    releaseAt(centreOf(kDisabled));
+    EXPECT_TRUE(sink.typesOf(kDisabled).empty());
+    const std::vector<Event> down = sink.of(EventType::LeftDown, kWindow);
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(QPoint(down[0].x, down[0].y), centreOf(kDisabled));
+}
+
+TEST_F(QtToolkitTest, ControlsOfAHiddenShapeBoxTakeNoInput) {
+    const QPoint radio = centreOf(kRadioB);
+    clickAt(radio);
+    EXPECT_TRUE(sink.typesOf(kRadioB).empty());
+    EXPECT_EQ(sink.of(EventType::Click, kWindow).size(), 1u);
+    ui.setVisible(kShape, true);
+    clickAt(radio);
+    EXPECT_EQ(sink.of(EventType::Click, kRadioB).size(), 1u);
+}
+
+TEST_F(QtToolkitTest, PictureButtonClicksOnAReleaseInsideIt) {
+    const QPoint centre = centreOf(kButton);
+    clickAt(centre);
+    EXPECT_EQ(sink.of(EventType::Click, kButton).size(), 1u);
+    pressAt(centre);
+    releaseAt(centre + QPoint(40, 0));
+    EXPECT_EQ(sink.of(EventType::Click, kButton).size(), 1u);
+    EXPECT_EQ(sink.of(EventType::LeftUp, kButton).size(), 2u);
+    // Both presses of a double click count, as on a Windows button.
+    QTest::mouseDClick(nativeWindow(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(sink.of(EventType::DoubleClick, kButton).size(), 1u);
+    EXPECT_EQ(sink.of(EventType::Click, kButton).size(), 3u);
+}
+
+// A click of the user checks the radio button and clears the others of its parent before
+// the click event runs; radio buttons of another parent keep their state.
+TEST_F(QtToolkitTest, RadioClickChecksItAndClearsItsNeighboursBeforeItsEvent) {
+    ui.setVisible(kShape, true);
+    ui.setChecked(kRadioA, true);
+    ui.setChecked(kRadioB, true);
+    std::vector<bool> seen;
+    sink.onEvent = [&](const Event& event) {
+        if (event.type == EventType::Click)
+            seen = {ui.isChecked(kRadioA), ui.isChecked(kRadioB), ui.isChecked(kRadioC),
+                    ui.isChecked(kLoneRadio)};
+    };
+    clickAt(centreOf(kRadioC));
+    EXPECT_EQ(seen, (std::vector<bool>{false, false, true, true}));
+    clickAt(centreOf(kRadioC)); // a checked radio button stays checked
+    EXPECT_EQ(seen, (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(sink.of(EventType::Click, kRadioC).size(), 2u);
+
+    clickAt(centreOf(kCheck));
+    EXPECT_EQ(sink.of(EventType::Click, kCheck).size(), 1u);
+    EXPECT_TRUE(ui.isChecked(kCheck));
+}
+
+QPoint rowCentre(int row) {
+    auto* list = static_cast<QListWidget*>(toolkit().widgetOf(kList));
+    const QRect rect = list->visualItemRect(list->item(row));
+    return list->viewport()->mapTo(toolkit().window(), rect.center());
+}
+
+TEST_F(QtToolkitTest, ListRowsChosenByTheUserRaiseTheirEvents) {
+    clickAt(rowCentre(1));
+    EXPECT_EQ(sink.of(EventType::RowSelected, kList).size(), 1u);
+    EXPECT_EQ(ui.getSelectedRow(kList), 1);
+    QTest::mouseDClick(nativeWindow(), Qt::LeftButton, Qt::NoModifier, rowCentre(2));
+    EXPECT_EQ(sink.of(EventType::RowDoubleClicked, kList).size(), 1u);
+    EXPECT_EQ(ui.getSelectedRow(kList), 2);
+
+    // The right button acts on the selected row: it selects nothing itself.
+    pressAt(rowCentre(3), Qt::RightButton);
+    releaseAt(rowCentre(3), Qt::RightButton);
+    EXPECT_EQ(sink.of(EventType::RightUp, kList).size(), 1u);
+    EXPECT_EQ(ui.getSelectedRow(kList), 2);
+}
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int virtualKey;
+    int modifierState;
+};
+
+TEST_F(QtToolkitTest, KeysReachTheWindowAsVirtualKeyCodes) {
+    const KeyCase cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, 27, 0},   {Qt::Key_Space, Qt::ShiftModifier, 32, 1},
+        {Qt::Key_PageUp, Qt::NoModifier, 33, 0},   {Qt::Key_PageDown, Qt::NoModifier, 34, 0},
+        {Qt::Key_End, Qt::NoModifier, 35, 0},      {Qt::Key_Home, Qt::NoModifier, 36, 0},
+        {Qt::Key_Left, Qt::ControlModifier, 37, 2}, {Qt::Key_Up, Qt::NoModifier, 38, 0},
+        {Qt::Key_Right, Qt::AltModifier, 39, 4},   {Qt::Key_Down, Qt::NoModifier, 40, 0},
+        {Qt::Key_Return, Qt::NoModifier, 13, 0},   {Qt::Key_A, Qt::NoModifier, 65, 0},
+        {Qt::Key_Z, Qt::NoModifier, 90, 0},        {Qt::Key_5, Qt::NoModifier, 53, 0},
+        {Qt::Key_F1, Qt::NoModifier, 112, 0},      {Qt::Key_F12, Qt::NoModifier, 123, 0},
+        {Qt::Key_5, Qt::KeypadModifier, 101, 0},   {Qt::Key_Exclam, Qt::ShiftModifier, 49, 1},
+    };
+    for (const KeyCase& c : cases) {
+        sink.events.clear();
+        QTest::keyClick(nativeWindow(), c.key, c.modifiers);
+        // A modifier key is pressed first, and is a key of its own as on Windows.
+        const std::vector<Event> keys = sink.of(EventType::KeyDown, kWindow);
+        const bool modifierKey = c.modifiers != Qt::NoModifier && c.modifiers != Qt::KeypadModifier;
+        ASSERT_EQ(keys.size(), modifierKey ? 2u : 1u) << c.key;
+        if (modifierKey)
+            EXPECT_EQ(keys.front().keyCode, c.modifierState == 1 ? 16 : c.modifierState == 2 ? 17 : 18);
+        EXPECT_EQ(keys.back().keyCode, c.virtualKey) << c.key;
+        EXPECT_EQ(keys.back().modifiers, c.modifierState) << c.key;
+    }
+}
+
+// Whatever has the focus, the window's key handler gets the key; a focused list box still
+// moves its selection, and a focused combo box its row (a choice of the user).
+TEST_F(QtToolkitTest, FocusedControlsLeaveTheKeysToTheWindow) {
+    ui.setSelectedRow(kList, 1);
+    ui.widgetOf(kList)->setFocus();
+    QTest::keyClick(nativeWindow(), Qt::Key_Down);
+    EXPECT_EQ(sink.of(EventType::KeyDown, kWindow).size(), 1u);
+    EXPECT_EQ(ui.getSelectedRow(kList), 2);
+
+    ui.widgetOf(kCombo)->setFocus();
+    QTest::keyClick(nativeWindow(), Qt::Key_Down);
+    EXPECT_EQ(sink.of(EventType::KeyDown, kWindow).size(), 2u);
+    EXPECT_EQ(sink.of(EventType::RowSelected, kCombo).size(), 1u);
+    EXPECT_EQ(ui.getSelectedRow(kCombo), 3);
+}
+
+TEST_F(QtToolkitTest, PlayerInputIsThePlayersOwn) {
+    const QPoint centre = centreOf(kPlayer);
+    QTest::mouseDClick(nativeWindow(), Qt::LeftButton, Qt::NoModifier, centre);
+    pressAt(centre, Qt::RightButton);
+    releaseAt(centre, Qt::RightButton);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui.widgetOf(kPlayer), &wheel);
+    EXPECT_EQ(sink.of(EventType::DoubleClick, kPlayer).size(), 1u);
+    EXPECT_EQ(sink.of(EventType::RightDown, kPlayer).size(), 1u);
+    ASSERT_EQ(sink.of(EventType::Wheel, kPlayer).size(), 1u);
+    EXPECT_EQ(sink.of(EventType::Wheel, kPlayer)[0].wheelDelta, 120);
+    EXPECT_TRUE(sink.typesOf(kWindow).empty());
+
+    // Once clicked it has the focus, and keys are its own too.
+    clickAt(centre);
+    QTest::keyClick(nativeWindow(), Qt::Key_Space);
+    EXPECT_EQ(sink.of(EventType::KeyDown, kPlayer).size(), 1u);
+}
+
+TEST_F(QtToolkitTest, PlayerIsANativeWindowForTheVideo) {
+    const std::uint64_t id = ui.nativeWindowId(kPlayer);
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(id, static_cast<std::uint64_t>(ui.widgetOf(kPlayer)->winId()));
+    EXPECT_TRUE(ui.widgetOf(kPlayer)->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_EQ(ui.nativeWindowId(kPlayer), id);
+}
+
+TEST_F(QtToolkitTest, TasksPostedFromAnotherThreadRunOnTheGuiThread) {
+    std::thread::id ranOn;
+    std::thread poster([&] { ui.postToGuiThread([&] { ranOn = std::this_thread::get_id(); }); });
+    poster.join();
+    EXPECT_TRUE(processEventsUntil([&] { return ranOn != std::thread::id(); }));
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(QtToolkitTest, ChosenMenuItemIsHandedOnAfterTheMenuHasClosed) {
+    QMenu* menu = ui.popupMenu();
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_FALSE(actions[3]->isVisible()); // shown: false in the form
+    ui.setMenuItemShown(kMenuExit, true);
+    EXPECT_TRUE(actions[3]->isVisible());
+    ui.setMenuItemChecked(kMenuList, true);
+    EXPECT_TRUE(actions[2]->isChecked());
+    ui.setMenuItemChecked(kMenuList, false);
+    EXPECT_FALSE(actions[2]->isChecked());
+
+    QTimer::singleShot(100, menu, [menu, item = actions[2]] {
+        menu->setActiveAction(item);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    ui.showPopupMenu();
+    EXPECT_TRUE(sink.of(EventType::MenuItemSelected, kWindow).empty());
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return !sink.of(EventType::MenuItemSelected, kWindow).empty(); }));
+    EXPECT_EQ(sink.of(EventType::MenuItemSelected, kWindow)[0].menuItem, kMenuList);
+}
+
+void drop(QWidget& window, const QList<QUrl>& urls, bool* accepted) {
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    *accepted = enter.isAccepted();
+    if (!*accepted)
+        return;
+    QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &dropped);
+}
+
+TEST_F(QtToolkitTest, EachDroppedLocalFileIsOneEventOfTheDropTarget) {
+    const QList<QUrl> urls{QUrl::fromLocalFile(QStringLiteral("/tmp/图片 1.jpg")),
+                           QUrl(QStringLiteral("https://example.org/a.mp3")),
+                           QUrl::fromLocalFile(QStringLiteral("/tmp/歌.mp3"))};
+    bool accepted = true;
+    drop(*ui.window(), urls, &accepted);
+    EXPECT_FALSE(accepted); // not before the program registers the drop target
+
+    ui.registerDropTarget(kDrop, ui.windowHandle());
+    drop(*ui.window(), urls, &accepted);
+    EXPECT_TRUE(accepted);
+    ASSERT_TRUE(
+        processEventsUntil([&] { return sink.of(EventType::FileDropped, kDrop).size() == 2; }));
+    EXPECT_EQ(sink.of(EventType::FileDropped, kDrop)[0].path, "/tmp/图片 1.jpg");
+    EXPECT_EQ(sink.of(EventType::FileDropped, kDrop)[1].path, "/tmp/歌.mp3");
+}
+
+TEST_F(QtToolkitTest, DestroyedInItsCreatedHandlerTheWindowEndsTheLoopAtOnce) {
+    RecordingSink closing;
+    closing.onEvent = [&](const Event& event) {
+        if (event.type == EventType::Created)
+            ui.destroyWindow();
+    };
+    ui.createWindow(testForm(), closing);
+    QTimer rescue; // ends a loop that would hang
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    rescue.start(3000);
+    QElapsedTimer clock;
+    clock.start();
+    ui.runMessageLoop();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_FALSE(ui.isVisible(kWindow));
+    // Nothing is handed on once the window has gone.
+    ui.setTimerPeriod(kTimer, 10);
+    processEventsFor(50);
+    EXPECT_EQ(closing.events.size(), 1u);
+}
+
+} // namespace
+} // namespace qt_test

@@ -1,0 +1,168 @@
+// The main window's panels, layout colours and player forwarding on the real toolkit, with
+// real input through the X server.
+
+#include "QtToolkitTestSupport.h"
+
+#include "app/App.h"
+#include "app/EventBindings.h"
+#include "platform/mpv/MpvPlatform.h"
+#include "shell/Colours.h"
+#include "shell/Form.h"
+#include "shell/Layout.h"
+#include "support/FakePlayer.h"
+#include "support/TempDir.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace form;
+using platform::Colour;
+
+// The skin: one colour under the sample point 30 pixels into the window, another elsewhere,
+// so that a sample taken anywhere else shows.
+const QColor kUnderTitleBar(200, 40, 90);
+const QColor kElsewhere(30, 60, 120);
+constexpr Colour kUnderTitleBarRef = 0x005A28C8;
+
+bool xdotool(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+class ShellWindowTest : public testing::Test {
+  protected:
+    // Starts the program's window as the program does, with the skin stored in its settings.
+    void startProgram(platform::Player& player) {
+        QImage skin(1920, 1080, QImage::Format_RGB32);
+        skin.fill(kElsewhere);
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x)
+                skin.setPixelColor(x, y, kUnderTitleBar);
+        ASSERT_TRUE(skin.save(QString::fromStdString(dir.file("skin.png"))));
+        dir.write("config/set.ini", "[path]\nskin=" + dir.file("skin.png") + "\nskinyn=no\n");
+
+        app = std::make_unique<App>(ui, player, dir.path(), "yueting");
+        InitAppState(app->state);
+        events = std::make_unique<EventDispatcher>(*app);
+        ui.createWindow(MainWindowForm(), *events);
+        ASSERT_TRUE(
+            qt_test::processEventsUntil([] { return qt_test::nativeWindow()->isExposed(); }));
+        qt_test::processEventsFor(200);
+    }
+    void TearDown() override {
+        ui.destroyWindow();
+        if (app)
+            ReleaseAppState(app->state);
+    }
+
+    // What the title-bar timer does when the mouse comes near.
+    void showBars() {
+        for (Ctl bar : {列表, 轮播, 设置, 窗口栏})
+            ui.setVisible(bar, true);
+        ui.setTop(窗口栏, 0);
+        qt_test::processEventsFor(100);
+    }
+    void expectBarColours() {
+        for (Ctl bar : {列表, 轮播, 设置, 窗口栏}) {
+            EXPECT_EQ(ui.getBackColor(bar), kUnderTitleBarRef) << bar;
+            EXPECT_EQ(ui.getTextColor(bar), InvertColor(kUnderTitleBarRef)) << bar;
+            // A corner of the label, away from its text, as painted.
+            QWidget* widget = ui.widgetOf(bar);
+            const QPoint corner =
+                widget->mapTo(ui.window(), widget->rect().bottomRight() - QPoint(2, 2));
+            EXPECT_EQ(qt_test::pixelAt(corner), kUnderTitleBarRef) << bar;
+        }
+    }
+    // A point of the window, and the centre of a control, as xdotool's screen coordinates.
+    QStringList onScreen(QPoint windowPoint) {
+        return {QString::number(ui.getLeft(MainWindow) + windowPoint.x()),
+                QString::number(ui.getTop(MainWindow) + windowPoint.y())};
+    }
+    QStringList onScreen(Ctl control) { return onScreen(qt_test::centreOf(control)); }
+
+    platform::qt::QtToolkit& ui = qt_test::toolkit();
+    testing_support::TempDir dir;
+    std::unique_ptr<App> app;
+    std::unique_ptr<EventDispatcher> events;
+};
+
+TEST_F(ShellWindowTest, StartUpColoursTheBarsFromTheSkinUnderTheTitleBarAndItsInverse) {
+    testing_support::FakePlayer player;
+    startProgram(player);
+    showBars();
+    expectBarColours();
+}
+
+TEST_F(ShellWindowTest, LayoutColoursTheBarsFromWhatTheWindowShows) {
+    testing_support::FakePlayer player;
+    startProgram(player);
+    LayoutWindow(*app);
+    showBars();
+    expectBarColours();
+}
+
+TEST_F(ShellWindowTest, WheelOverTheWindowTogglesTheListPanel) {
+    testing_support::FakePlayer player;
+    startProgram(player);
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + onScreen(QPoint(680, 200))));
+    ASSERT_TRUE(xdotool({"click", "5"}));
+    EXPECT_TRUE(qt_test::processEventsUntil([&] { return ui.isVisible(列表框1); }));
+    EXPECT_TRUE(ui.isVisible(添加符号));
+    ASSERT_TRUE(xdotool({"click", "4"}));
+    EXPECT_TRUE(qt_test::processEventsUntil([&] { return !ui.isVisible(列表框1); }));
+    EXPECT_FALSE(ui.isVisible(清空1));
+    EXPECT_EQ(app->state.feedbackLog.back(), "隐藏列表");
+}
+
+TEST_F(ShellWindowTest, HelpButtonOpensTheOverlayAndIKnowClosesIt) {
+    testing_support::FakePlayer player;
+    startProgram(player);
+    // In the top strip the title-bar buttons show.
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + onScreen(帮助)));
+    ASSERT_TRUE(qt_test::processEventsUntil([&] { return ui.isVisible(帮助); }));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_TRUE(qt_test::processEventsUntil([&] { return ui.isVisible(帮助背景); }));
+    EXPECT_TRUE(ui.isVisible(我知道了));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + onScreen(我知道了)));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_TRUE(qt_test::processEventsUntil([&] { return !ui.isVisible(帮助背景); }));
+    EXPECT_FALSE(ui.isVisible(更多标签));
+}
+
+TEST_F(ShellWindowTest, WheelOverAPlayingVideoReachesTheWindowsHandler) {
+    const std::string clip = dir.file("clip.mp4");
+    const std::string command = "ffmpeg -nostdin -loglevel error -y -f lavfi -i "
+                                "testsrc=duration=10:size=320x180:rate=25 -pix_fmt yuv420p '" +
+                                clip + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::unique_ptr<platform::Player> player =
+        platform::mpv::createMpvPlayer(ui, 播放器1, MainWindowForm().playerSettings);
+    startProgram(*player);
+
+    ui.setLeft(播放器1, 0);
+    ui.setTop(播放器1, 0);
+    ui.setWidth(播放器1, 640);
+    ui.setHeight(播放器1, 360);
+    ui.setVisible(播放器1, true);
+    player->playerSetUrl(clip);
+    const platform::PlayerRef controls = player->playerGetControls();
+    ASSERT_TRUE(qt_test::processEventsUntil(
+        [&] { return player->playerGetPosition(controls) > 0.3; }, 10000));
+
+    ASSERT_FALSE(ui.isVisible(列表框1));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + onScreen(播放器1)));
+    ASSERT_TRUE(xdotool({"click", "5"}));
+    EXPECT_TRUE(qt_test::processEventsUntil([&] { return ui.isVisible(列表框1); }));
+    EXPECT_EQ(app->state.feedbackLog.back(), "弹出列表");
+    EXPECT_GT(player->playerGetPosition(controls), 0.3); // still playing underneath
+}
+
+} // namespace
