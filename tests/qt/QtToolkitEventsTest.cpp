@@ -147,8 +147,11 @@ TEST_F(QtToolkitTest, KeysReachTheWindowAsVirtualKeyCodes) {
         const std::vector<Event> keys = sink.of(EventType::KeyDown, kWindow);
         const bool modifierKey = c.modifiers != Qt::NoModifier && c.modifiers != Qt::KeypadModifier;
         ASSERT_EQ(keys.size(), modifierKey ? 2u : 1u) << c.key;
-        if (modifierKey)
-            EXPECT_EQ(keys.front().keyCode, c.modifierState == 1 ? 16 : c.modifierState == 2 ? 17 : 18);
+        if (modifierKey) {
+            EXPECT_EQ(keys.front().keyCode, c.modifierState == 1   ? 16
+                                            : c.modifierState == 2 ? 17
+                                                                   : 18);
+        }
         EXPECT_EQ(keys.back().keyCode, c.virtualKey) << c.key;
         EXPECT_EQ(keys.back().modifiers, c.modifierState) << c.key;
     }

@@ -29,8 +29,17 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
 
 void MainWindow::setBackgroundPicture(QByteArray bytes) {
     background_.setBytes(std::move(bytes));
+    paintPending_ = true;
     update();
 }
+
+void MainWindow::paintPendingNow() {
+    fprintf(stderr, "DEBUG pending %d\n", paintPending_);
+    if (paintPending_ && isVisible())
+        repaint();
+}
+
+void MainWindow::resizeEvent(QResizeEvent*) { paintPending_ = true; }
 
 void MainWindow::acceptFileDrops(std::function<void(const QString&)> onFile) {
     onFile_ = std::move(onFile);
@@ -38,6 +47,8 @@ void MainWindow::acceptFileDrops(std::function<void(const QString&)> onFile) {
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
+    paintPending_ = false;
+    fprintf(stderr, "DEBUG paint\n");
     QPainter painter(this);
     const QPixmap& picture = background_.at(size());
     if (picture.isNull())

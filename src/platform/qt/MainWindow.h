@@ -18,11 +18,15 @@ class MainWindow : public QWidget {
     void setBackgroundPicture(QByteArray bytes);
     // From now on each dropped local file is handed to the callback, one path at a time.
     void acceptFileDrops(std::function<void(const QString& path)> onFile);
+    // Paints at once what the window would paint at the next turn of the event loop, so that a
+    // read of the screen sees the new picture or size right after the program set it.
+    void paintPendingNow();
     // What to do when the desktop asks the window to close (for instance Alt+F4).
     void onCloseRequest(std::function<void()> handler) { onClose_ = std::move(handler); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -30,6 +34,7 @@ class MainWindow : public QWidget {
 
   private:
     BackgroundPicture background_;
+    bool paintPending_ = true;
     std::function<void(const QString&)> onFile_;
     std::function<void()> onClose_;
 };

@@ -233,7 +233,15 @@ void QtToolkit::startProgram(std::string_view executable,
 
 void QtToolkit::waitMilliseconds(int milliseconds) { desktop_->waitMilliseconds(milliseconds); }
 
-Colour QtToolkit::sampleScreenPixel(int x, int y) { return desktop_->sampleScreenPixel(x, y); }
+Colour QtToolkit::sampleScreenPixel(int x, int y) {
+    // The screen shows what the program has just set, as the handlers expect when they take
+    // colours from under the window right after a new picture or size.
+    if (window_)
+        window_->paintPendingNow();
+    Colour c = desktop_->sampleScreenPixel(x, y);
+    fprintf(stderr, "DEBUG sample %d,%d -> %06x geom %d,%d %dx%d exposed %d\n", x, y, c, window_->x(), window_->y(), window_->width(), window_->height(), window_->windowHandle()->isExposed());
+    return c;
+}
 
 bool QtToolkit::getLastInputInfo(LastInputInfo& info) { return desktop_->getLastInputInfo(info); }
 
