@@ -14,9 +14,10 @@ xvfb_pid=
 app_pid=
 
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    if [[ -n ${E2E_KEEP:-} ]]; then cp "$work"/*.png "$E2E_KEEP"/ 2>/dev/null || true; fi
+    set +e
+    if [[ -n $app_pid ]]; then kill "$app_pid" && wait "$app_pid"; fi 2>/dev/null
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" && wait "$xvfb_pid"; fi 2>/dev/null
+    if [[ -n ${E2E_KEEP:-} ]]; then cp "$work"/*.png "$work"/*.log "$E2E_KEEP"/; fi 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT

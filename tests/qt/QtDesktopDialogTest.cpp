@@ -1,6 +1,7 @@
 #include "platform/qt/QtDesktop.h"
 
 #include "QtDesktopTestSupport.h"
+#include "QtToolkitTestSupport.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>

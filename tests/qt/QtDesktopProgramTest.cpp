@@ -1,6 +1,7 @@
 #include "platform/qt/QtDesktop.h"
 
 #include "QtDesktopTestSupport.h"
+#include "QtToolkitTestSupport.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-using desktop_test::processEventsUntil;
 using platform::qt::QtDesktop;
+using qt_test::processEventsUntil;
 
 namespace {
 

@@ -1,19 +1,21 @@
 #include "platform/qt/QtDesktop.h"
 
 #include "QtDesktopTestSupport.h"
+#include "QtToolkitTestSupport.h"
 
 #include <QPalette>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-using desktop_test::processEventsUntil;
 using desktop_test::xdotool;
 using platform::Colour;
 using platform::LastInputInfo;
 using platform::qt::QtDesktop;
+using qt_test::processEventsUntil;
 
 namespace {
 

@@ -1,30 +1,15 @@
 #pragma once
 
-// Helpers for tests of the desktop services on a real X display.
+// Helpers for tests of the desktop services on a real X display, beside QtToolkitTestSupport.h.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
-#include <QThread>
 #include <QTimer>
 
 #include <functional>
 
 namespace desktop_test {
-
-// Lets Qt work until done() holds; false when it still does not after the timeout.
-inline bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // Real input through the X server's test extension, as a user would give it.
 inline bool xdotool(const QStringList& arguments) {

@@ -1,9 +1,8 @@
 #include "platform/qt/QtDesktop.h"
 
 #include "QtDesktopTestSupport.h"
+#include "QtToolkitTestSupport.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -11,26 +10,11 @@
 
 #include <vector>
 
-using desktop_test::processEventsUntil;
 using desktop_test::xdotool;
 using platform::qt::QtDesktop;
+using qt_test::processEventsUntil;
 
 namespace {
-
-QByteArray pngIcon() {
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-platform::Bytes bytesOf(const QByteArray& data) {
-    return {reinterpret_cast<const std::uint8_t*>(data.constData()),
-            static_cast<std::size_t>(data.size())};
-}
 
 // An icon in a notification area: trayer's, started once here when the desktop has none.
 class QtDesktopTray : public testing::Test {
@@ -56,7 +40,7 @@ class QtDesktopTray : public testing::Test {
     void SetUp() override {
         if (!QSystemTrayIcon::isSystemTrayAvailable())
             GTEST_SKIP() << "no notification area on this desktop";
-        desktop.setTrayIcon(bytesOf(icon), "悦听小筑在这里啦",
+        desktop.setTrayIcon(qt_test::bytesOf(icon), "悦听小筑在这里啦",
                             [this](int type) { types.push_back(type); });
         // Until the notification area has taken the icon in, it stands at the screen's corner.
         ASSERT_TRUE(processEventsUntil([&] {
@@ -68,7 +52,7 @@ class QtDesktopTray : public testing::Test {
     QString y() const { return QString::number(desktop.trayIconGeometry().center().y()); }
 
     static inline QProcess* trayer = nullptr;
-    QByteArray icon = pngIcon();
+    QByteArray icon = qt_test::pictureFile(Qt::red, 16, 16);
     QtDesktop desktop;
     std::vector<int> types;
 };
@@ -91,8 +75,7 @@ TEST_F(QtDesktopTray, ClicksOnTheIconBecomeTrayEventTypes) {
         })) << "button "
             << c.button << " x" << c.repeat;
         // Far enough apart that the next click starts no double click.
-        QThread::msleep(600);
-        QCoreApplication::processEvents();
+        qt_test::processEventsFor(600);
     }
 }
 
@@ -102,8 +85,7 @@ TEST_F(QtDesktopTray, TheMenuIsNotAttachedAndPopsUpAtTheIcon) {
     menu.addAction(QStringLiteral("退出"));
     ASSERT_TRUE(xdotool({"mousemove", x(), y(), "click", "3"}));
     ASSERT_TRUE(processEventsUntil([&] { return !types.empty(); }));
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
+    qt_test::processEventsFor(100);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu came up by itself";
 
     QRect shown;

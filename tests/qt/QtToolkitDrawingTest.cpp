@@ -43,6 +43,26 @@ TEST_F(QtToolkitTest, LabelFillsItsRectangleATransparentLabelOnlyDrawsItsText) {
     EXPECT_EQ(pixelAt(labelCorner), 0x000000FFu);
 }
 
+// The feedback line holds five lines of the 12-pixel default font in its 60 pixels.
+TEST_F(QtToolkitTest, LinesFollowEachOtherAtTheCharacterHeight) {
+    ui.setWidth(kLabel, 200);
+    ui.setHeight(kLabel, 60);
+    ui.setCaption(kLabel, "一一\r\n\r\n\r\n\r\n五五");
+    const QImage image = ui.window()->grab().toImage();
+    const auto textIn = [&](int fromY, int toY) {
+        for (int y = 40 + fromY; y < 40 + toY; ++y) {
+            for (int x = 10; x < 40; ++x) {
+                if (image.pixelColor(x, y).lightness() > 200)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(textIn(0, 12));
+    EXPECT_FALSE(textIn(14, 46));
+    EXPECT_TRUE(textIn(48, 60)); // the fifth line
+}
+
 // Four coloured quarters: each must cover a quarter of the window at any window size.
 QByteArray quarters() {
     QImage image(40, 20, QImage::Format_RGB32);
@@ -92,7 +112,7 @@ TEST_F(QtToolkitTest, AShapeBoxHoldsAndHidesItsControls) {
 
 TEST_F(QtToolkitTest, PictureButtonShowsItsPictureCentredAndTheHotOneUnderTheMouse) {
     const QPoint centre = centreOf(kButton);
-    EXPECT_EQ(pixelAt(centre), 0x000000FFu); // red
+    EXPECT_EQ(pixelAt(centre), 0x000000FFu);                 // red
     EXPECT_TRUE(near(pixelAt(QPoint(121, 41)), 0x00282828)); // outside the 16 x 16 picture
     pointerTo(centre);
     EXPECT_TRUE(processEventsUntil([&] { return pixelAt(centre) == 0x00FF0000u; })); // blue

@@ -130,15 +130,15 @@ struct KeyCase {
 
 TEST_F(QtToolkitTest, KeysReachTheWindowAsVirtualKeyCodes) {
     const KeyCase cases[] = {
-        {Qt::Key_Escape, Qt::NoModifier, 27, 0},   {Qt::Key_Space, Qt::ShiftModifier, 32, 1},
-        {Qt::Key_PageUp, Qt::NoModifier, 33, 0},   {Qt::Key_PageDown, Qt::NoModifier, 34, 0},
-        {Qt::Key_End, Qt::NoModifier, 35, 0},      {Qt::Key_Home, Qt::NoModifier, 36, 0},
+        {Qt::Key_Escape, Qt::NoModifier, 27, 0},    {Qt::Key_Space, Qt::ShiftModifier, 32, 1},
+        {Qt::Key_PageUp, Qt::NoModifier, 33, 0},    {Qt::Key_PageDown, Qt::NoModifier, 34, 0},
+        {Qt::Key_End, Qt::NoModifier, 35, 0},       {Qt::Key_Home, Qt::NoModifier, 36, 0},
         {Qt::Key_Left, Qt::ControlModifier, 37, 2}, {Qt::Key_Up, Qt::NoModifier, 38, 0},
-        {Qt::Key_Right, Qt::AltModifier, 39, 4},   {Qt::Key_Down, Qt::NoModifier, 40, 0},
-        {Qt::Key_Return, Qt::NoModifier, 13, 0},   {Qt::Key_A, Qt::NoModifier, 65, 0},
-        {Qt::Key_Z, Qt::NoModifier, 90, 0},        {Qt::Key_5, Qt::NoModifier, 53, 0},
-        {Qt::Key_F1, Qt::NoModifier, 112, 0},      {Qt::Key_F12, Qt::NoModifier, 123, 0},
-        {Qt::Key_5, Qt::KeypadModifier, 101, 0},   {Qt::Key_Exclam, Qt::ShiftModifier, 49, 1},
+        {Qt::Key_Right, Qt::AltModifier, 39, 4},    {Qt::Key_Down, Qt::NoModifier, 40, 0},
+        {Qt::Key_Return, Qt::NoModifier, 13, 0},    {Qt::Key_A, Qt::NoModifier, 65, 0},
+        {Qt::Key_Z, Qt::NoModifier, 90, 0},         {Qt::Key_5, Qt::NoModifier, 53, 0},
+        {Qt::Key_F1, Qt::NoModifier, 112, 0},       {Qt::Key_F12, Qt::NoModifier, 123, 0},
+        {Qt::Key_5, Qt::KeypadModifier, 101, 0},    {Qt::Key_Exclam, Qt::ShiftModifier, 49, 1},
     };
     for (const KeyCase& c : cases) {
         sink.events.clear();
@@ -228,8 +228,8 @@ TEST_F(QtToolkitTest, ChosenMenuItemIsHandedOnAfterTheMenuHasClosed) {
     });
     ui.showPopupMenu();
     EXPECT_TRUE(sink.of(EventType::MenuItemSelected, kWindow).empty());
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return !sink.of(EventType::MenuItemSelected, kWindow).empty(); }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return !sink.of(EventType::MenuItemSelected, kWindow).empty(); }));
     EXPECT_EQ(sink.of(EventType::MenuItemSelected, kWindow)[0].menuItem, kMenuList);
 }
 
@@ -282,6 +282,33 @@ TEST_F(QtToolkitTest, DestroyedInItsCreatedHandlerTheWindowEndsTheLoopAtOnce) {
     ui.setTimerPeriod(kTimer, 10);
     processEventsFor(50);
     EXPECT_EQ(closing.events.size(), 1u);
+    // And the waits and dialogs of whatever runs next still wait.
+    clock.restart();
+    ui.waitMilliseconds(100);
+    EXPECT_GE(clock.elapsed(), 90);
+}
+
+TEST_F(QtToolkitTest, DestroyingTheWindowEndsTheRunningLoop) {
+    sink.onEvent = [&](const Event& event) {
+        if (event.type == EventType::TimerTick && event.control == kTimer)
+            ui.destroyWindow();
+    };
+    ui.setTimerPeriod(kTimer, 50);
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        rescued = true;
+        QCoreApplication::exit(1);
+    });
+    rescue.start(3000);
+    ui.runMessageLoop();
+    EXPECT_FALSE(rescued);
+    EXPECT_EQ(sink.of(EventType::TimerTick, kTimer).size(), 1u);
+    QElapsedTimer clock;
+    clock.start();
+    ui.waitMilliseconds(100);
+    EXPECT_GE(clock.elapsed(), 90);
 }
 
 } // namespace

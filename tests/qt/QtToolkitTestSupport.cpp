@@ -109,8 +109,12 @@ platform::FormDescription makeForm() {
 
 } // namespace
 
-platform::qt::QtToolkit& toolkit() { return *theToolkit; }
-void setToolkit(platform::qt::QtToolkit* toolkit) { theToolkit = toolkit; }
+platform::qt::QtToolkit& toolkit() {
+    return *theToolkit;
+}
+void setToolkit(platform::qt::QtToolkit* toolkit) {
+    theToolkit = toolkit;
+}
 
 void RecordingSink::handleEvent(const Event& event) {
     events.push_back(event);
@@ -154,7 +158,9 @@ platform::Bytes bytesOf(const QByteArray& data) {
             static_cast<std::size_t>(data.size())};
 }
 
-QWindow* nativeWindow() { return toolkit().window()->windowHandle(); }
+QWindow* nativeWindow() {
+    return toolkit().window()->windowHandle();
+}
 
 QPoint centreOf(platform::ControlId control) {
     QWidget* widget = toolkit().widgetOf(control);
@@ -180,9 +186,13 @@ void clickAt(QPoint windowPoint, Qt::MouseButton button) {
     QTest::mouseClick(nativeWindow(), button, Qt::NoModifier, windowPoint);
 }
 
-void moveTo(QPoint windowPoint) { QTest::mouseMove(nativeWindow(), windowPoint); }
+void moveTo(QPoint windowPoint) {
+    QTest::mouseMove(nativeWindow(), windowPoint);
+}
 
-void pointerTo(QPoint windowPoint) { QCursor::setPos(toolkit().window()->mapToGlobal(windowPoint)); }
+void pointerTo(QPoint windowPoint) {
+    QCursor::setPos(toolkit().window()->mapToGlobal(windowPoint));
+}
 
 bool processEventsUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;
@@ -212,6 +222,8 @@ void QtToolkitTest::SetUp() {
     sink.events.clear();
 }
 
-void QtToolkitTest::TearDown() { ui.destroyWindow(); }
+void QtToolkitTest::TearDown() {
+    ui.destroyWindow();
+}
 
 } // namespace qt_test

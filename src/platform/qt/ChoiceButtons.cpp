@@ -4,11 +4,17 @@ namespace platform::qt {
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 
-bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool CheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
 
-RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) {
+    setAutoExclusive(false);
+}
 
-bool RadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool RadioButton::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
 
 void RadioButton::nextCheckState() {
     // The group is every radio button of the same parent, as on a Windows form.

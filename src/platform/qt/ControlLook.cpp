@@ -27,7 +27,8 @@ void paintPalette(QtControl& control) {
     QPalette palette = widget.palette();
     if (control.textColor) {
         const QColor text = toQColor(*control.textColor);
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(role, text);
     }
     if (control.backColor) {

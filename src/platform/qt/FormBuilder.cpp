@@ -199,7 +199,7 @@ class Builder {
         widget.setFont(controlFont(spec.font));
         // A control's own input ends at the control; the window under it does not get it too.
         widget.setAttribute(Qt::WA_NoMousePropagation);
-        widget.setFocusPolicy(spec.tabStop ? Qt::StrongFocus
+        widget.setFocusPolicy(spec.tabStop                            ? Qt::StrongFocus
                               : spec.kind == ControlKind::MediaPlayer ? Qt::ClickFocus
                                                                       : Qt::NoFocus);
         if (!spec.enabled) {

@@ -9,8 +9,7 @@
 
 namespace platform::qt {
 
-KeyInput::KeyInput(QWidget* window, std::function<ControlId(QWidget*)> controlOf,
-                   RaiseEvent raise)
+KeyInput::KeyInput(QWidget* window, std::function<ControlId(QWidget*)> controlOf, RaiseEvent raise)
     : window_(window), controlOf_(std::move(controlOf)), raise_(std::move(raise)) {
     QCoreApplication::instance()->installEventFilter(this);
 }

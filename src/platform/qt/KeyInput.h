@@ -17,8 +17,7 @@ namespace platform::qt {
 class KeyInput : public QObject {
   public:
     // `controlOf` names the control that a focused widget stands for, kWindow for the rest.
-    KeyInput(QWidget* window, std::function<ControlId(QWidget* focus)> controlOf,
-             RaiseEvent raise);
+    KeyInput(QWidget* window, std::function<ControlId(QWidget* focus)> controlOf, RaiseEvent raise);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

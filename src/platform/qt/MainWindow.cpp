@@ -34,12 +34,13 @@ void MainWindow::setBackgroundPicture(QByteArray bytes) {
 }
 
 void MainWindow::paintPendingNow() {
-    fprintf(stderr, "DEBUG pending %d\n", paintPending_);
     if (paintPending_ && isVisible())
         repaint();
 }
 
-void MainWindow::resizeEvent(QResizeEvent*) { paintPending_ = true; }
+void MainWindow::resizeEvent(QResizeEvent*) {
+    paintPending_ = true;
+}
 
 void MainWindow::acceptFileDrops(std::function<void(const QString&)> onFile) {
     onFile_ = std::move(onFile);
@@ -48,7 +49,6 @@ void MainWindow::acceptFileDrops(std::function<void(const QString&)> onFile) {
 
 void MainWindow::paintEvent(QPaintEvent*) {
     paintPending_ = false;
-    fprintf(stderr, "DEBUG paint\n");
     QPainter painter(this);
     const QPixmap& picture = background_.at(size());
     if (picture.isNull())

@@ -65,7 +65,8 @@ bool MouseInput::handleMouse(QObject* source, const Watched& watched, const QMou
             raiseAt(EventType::LeftUp);
             const QPoint at = static_cast<QWidget*>(source)->mapTo(watched.controlWidget,
                                                                    event.position().toPoint());
-            if (clicked && watched.options.raisesClick && watched.controlWidget->rect().contains(at))
+            if (clicked && watched.options.raisesClick &&
+                watched.controlWidget->rect().contains(at))
                 raiseAt(EventType::Click);
         } else if (right) {
             raiseAt(EventType::RightUp);
@@ -86,9 +87,10 @@ void MouseInput::handleWheel(QObject* source, const Watched& watched, const QWhe
     raise_(wheel);
 }
 
-Event MouseInput::eventAt(QObject* source, const Watched& watched, EventType type,
-                          QPointF position, Qt::KeyboardModifiers modifiers) const {
-    const QPoint at = static_cast<QWidget*>(source)->mapTo(watched.controlWidget, position.toPoint());
+Event MouseInput::eventAt(QObject* source, const Watched& watched, EventType type, QPointF position,
+                          Qt::KeyboardModifiers modifiers) const {
+    const QPoint at =
+        static_cast<QWidget*>(source)->mapTo(watched.controlWidget, position.toPoint());
     Event event;
     event.type = type;
     event.control = watched.control;

@@ -26,7 +26,9 @@ void PictureButton::setHotPicture(const QByteArray& bytes) {
     update();
 }
 
-bool PictureButton::showsHotPicture() const { return underMouse() && !hot_.isNull(); }
+bool PictureButton::showsHotPicture() const {
+    return underMouse() && !hot_.isNull();
+}
 
 void PictureButton::paintEvent(QPaintEvent*) {
     const QPixmap& picture = showsHotPicture() ? hot_ : normal_;

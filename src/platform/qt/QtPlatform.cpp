@@ -18,6 +18,8 @@ std::unique_ptr<Toolkit> createQtToolkit(int& argc, char** argv) {
     return std::make_unique<QtToolkit>(std::move(application));
 }
 
-VideoHost& videoHostOf(Toolkit& toolkit) { return dynamic_cast<QtToolkit&>(toolkit); }
+VideoHost& videoHostOf(Toolkit& toolkit) {
+    return dynamic_cast<QtToolkit&>(toolkit);
+}
 
 } // namespace platform::qt

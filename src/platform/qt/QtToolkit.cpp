@@ -117,7 +117,9 @@ void QtToolkit::closeWindow() {
 void QtToolkit::runMessageLoop() {
     if (destroyed_ || !window_)
         return;
+    looping_ = true;
     QApplication::exec();
+    looping_ = false;
 }
 
 void QtToolkit::destroyWindow() {
@@ -131,8 +133,11 @@ void QtToolkit::destroyWindow() {
     if (menu_)
         menu_->close();
     window_->hide();
-    // Ends the program's loop and any dialog or wait that is running inside it.
-    QCoreApplication::exit(0);
+    // Ends the program's loop and any dialog or wait running inside it. Outside the loop an exit
+    // would make every later local loop (a message box, a wait) return at once; there the
+    // loop is simply never entered.
+    if (looping_)
+        QCoreApplication::exit(0);
 }
 
 void QtToolkit::raise(const Event& event) {
@@ -160,7 +165,9 @@ QWidget& QtToolkit::widget(ControlId id) const {
     return *found;
 }
 
-QWidget* QtToolkit::window() const { return window_.get(); }
+QWidget* QtToolkit::window() const {
+    return window_.get();
+}
 
 QWidget* QtToolkit::widgetOf(ControlId id) const {
     return id == kWindow ? window_.get() : control(id).widget;
@@ -219,32 +226,46 @@ std::vector<std::string> QtToolkit::openFilesDialog(std::string_view title,
     return desktop_->openFilesDialog(title, initialFolder);
 }
 
-int QtToolkit::getScreenWidth() const { return desktop_->screenWidth(); }
-int QtToolkit::getScreenHeight() const { return desktop_->screenHeight(); }
-int QtToolkit::getMouseX() const { return desktop_->mouseX(); }
-int QtToolkit::getMouseY() const { return desktop_->mouseY(); }
+int QtToolkit::getScreenWidth() const {
+    return desktop_->screenWidth();
+}
+int QtToolkit::getScreenHeight() const {
+    return desktop_->screenHeight();
+}
+int QtToolkit::getMouseX() const {
+    return desktop_->mouseX();
+}
+int QtToolkit::getMouseY() const {
+    return desktop_->mouseY();
+}
 
-void QtToolkit::shellOpen(std::string_view path) { desktop_->shellOpen(path); }
+void QtToolkit::shellOpen(std::string_view path) {
+    desktop_->shellOpen(path);
+}
 
 void QtToolkit::startProgram(std::string_view executable,
                              const std::vector<std::string>& arguments) {
     desktop_->startProgram(executable, arguments);
 }
 
-void QtToolkit::waitMilliseconds(int milliseconds) { desktop_->waitMilliseconds(milliseconds); }
+void QtToolkit::waitMilliseconds(int milliseconds) {
+    desktop_->waitMilliseconds(milliseconds);
+}
 
 Colour QtToolkit::sampleScreenPixel(int x, int y) {
     // The screen shows what the program has just set, as the handlers expect when they take
     // colours from under the window right after a new picture or size.
     if (window_)
         window_->paintPendingNow();
-    Colour c = desktop_->sampleScreenPixel(x, y);
-    fprintf(stderr, "DEBUG sample %d,%d -> %06x geom %d,%d %dx%d exposed %d\n", x, y, c, window_->x(), window_->y(), window_->width(), window_->height(), window_->windowHandle()->isExposed());
-    return c;
+    return desktop_->sampleScreenPixel(x, y);
 }
 
-bool QtToolkit::getLastInputInfo(LastInputInfo& info) { return desktop_->getLastInputInfo(info); }
+bool QtToolkit::getLastInputInfo(LastInputInfo& info) {
+    return desktop_->getLastInputInfo(info);
+}
 
-std::uint32_t QtToolkit::getTickCount() const { return desktop_->getTickCount(); }
+std::uint32_t QtToolkit::getTickCount() const {
+    return desktop_->getTickCount();
+}
 
 } // namespace platform::qt

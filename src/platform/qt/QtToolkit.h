@@ -155,6 +155,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     EventSink* sink_ = nullptr;
     bool created_ = false; // the created event has been raised
     bool destroyed_ = false;
+    bool looping_ = false; // runMessageLoop is running
     bool maximised_ = false;
     QRect normalGeometry_; // the window's place before it was maximised
     ControlId dropTarget_ = kWindow;

@@ -82,7 +82,9 @@ void QtToolkit::setHotPicture(ControlId id, Bytes png) {
         static_cast<PictureButton&>(widget(id)).setHotPicture(viewOf(png));
 }
 
-int QtToolkit::getTimerPeriod(ControlId id) const { return control(id).timerPeriod; }
+int QtToolkit::getTimerPeriod(ControlId id) const {
+    return control(id).timerPeriod;
+}
 
 void QtToolkit::setTimerPeriod(ControlId id, int milliseconds) {
     QtControl& c = control(id);

@@ -20,7 +20,9 @@ QComboBox* comboOf(const QtControl& c) {
     return c.kind == ControlKind::ComboBox ? static_cast<QComboBox*>(c.widget) : nullptr;
 }
 
-bool inRange(int row, int count) { return row >= 0 && row < count; }
+bool inRange(int row, int count) {
+    return row >= 0 && row < count;
+}
 
 int selectedRowOf(const QListWidget& list) {
     const int row = list.currentRow();

@@ -18,8 +18,8 @@ void QtToolkit::buildMenu(const FormDescription& form) {
     menu_ = std::make_unique<QMenu>(toQString(form.menuCaption));
     menuItems_.clear();
     for (const MenuItemSpec& spec : form.menu) {
-        QAction* action = spec.caption == "-" ? menu_->addSeparator()
-                                              : menu_->addAction(toQString(spec.caption));
+        QAction* action =
+            spec.caption == "-" ? menu_->addSeparator() : menu_->addAction(toQString(spec.caption));
         action->setData(spec.id);
         action->setVisible(spec.shown);
         menuItems_[spec.id] = action;

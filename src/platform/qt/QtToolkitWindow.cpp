@@ -37,10 +37,18 @@ void QtToolkit::place(ControlId id, const QRect& rect) {
         c.place = rect;
 }
 
-int QtToolkit::getLeft(ControlId id) const { return placeOf(id).x(); }
-int QtToolkit::getTop(ControlId id) const { return placeOf(id).y(); }
-int QtToolkit::getWidth(ControlId id) const { return placeOf(id).width(); }
-int QtToolkit::getHeight(ControlId id) const { return placeOf(id).height(); }
+int QtToolkit::getLeft(ControlId id) const {
+    return placeOf(id).x();
+}
+int QtToolkit::getTop(ControlId id) const {
+    return placeOf(id).y();
+}
+int QtToolkit::getWidth(ControlId id) const {
+    return placeOf(id).width();
+}
+int QtToolkit::getHeight(ControlId id) const {
+    return placeOf(id).height();
+}
 
 void QtToolkit::setLeft(ControlId id, int value) {
     const QRect rect = placeOf(id);
@@ -138,8 +146,8 @@ void QtToolkit::setMaximised(bool maximised) {
         return;
     if (maximised) {
         normalGeometry_ = window_->geometry();
-        const QScreen* screen = window_->screen() ? window_->screen()
-                                                  : QGuiApplication::primaryScreen();
+        const QScreen* screen =
+            window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
         window_->setGeometry(screen->geometry());
     } else {
         window_->setGeometry(normalGeometry_);

@@ -1,0 +1,98 @@
+# Shared steps of the scripts that run the real program under Xvfb and drive it with xdotool.
+# Source it after setting `program` (the yueting executable) and `display` (":95").
+# It makes the work folder $work, starts Xvfb, and cleans both up on exit.
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+
+e2e_cleanup() {
+    set +e
+    if [[ -n $app_pid ]]; then kill "$app_pid" && wait "$app_pid"; fi 2>/dev/null
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" && wait "$xvfb_pid"; fi 2>/dev/null
+    if [[ -n ${E2E_KEEP:-} ]]; then cp "$work"/*.png "$work"/*.log "$E2E_KEEP"/; fi 2>/dev/null
+    rm -rf "$work"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a command for up to ten seconds.
+wait_for() {
+    for _ in $(seq 100); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program keeps its data beside its executable, so it runs from a copy in the work folder.
+mkdir -p "$work/app/config" "$work/media"
+cp "$program" "$work/app/yueting"
+
+export DISPLAY=$display
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+wait_for xdotool getmouselocation || fail "no X server on $display"
+
+# A sine tone of the given seconds as an mp3.
+make_tone() { # path seconds
+    ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=$2" \
+        -c:a libmp3lame -q:a 5 "$1"
+}
+
+# config/data.ini with the given files as songs 1..n, all in the playlist in this order.
+write_playlist() { # path...
+    local n=0 file=$work/app/config/data.ini
+    {
+        echo "[music]"
+        echo "num=$#"
+        echo "顺序=$#"
+        for path in "$@"; do
+            n=$((n + 1))
+            echo "music$n=$path"
+            echo "musicxz$n=真"
+            echo "musicsx$n=$n"
+        done
+    } >"$file"
+}
+
+# Starts the program; X, Y, WIDTH and HEIGHT then hold its window's place and size.
+start_program() {
+    "$work/app/yueting" >>"$work/program.log" 2>&1 &
+    app_pid=$!
+    wait_for xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' ||
+        fail "the main window did not appear"
+    local window
+    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    sleep 1
+}
+
+# The wheel over the window opens the list panel.
+open_list_panel() {
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    sleep 0.2
+    xdotool click 4
+    sleep 0.5
+}
+
+# A double-click on song row `row` of 列表框1. Its place is the window layout's: the list is a
+# third of the window wide and 4/7 of it high, the two lists side by side in the middle with
+# 10 pixels between them. Its rows are 16 pixels high (a 12-pixel font); row 0 is the header.
+double_click_playlist_row() { # row
+    local list_width=$((WIDTH / 3)) list_height=$((HEIGHT * 4 / 7))
+    local list_left=$(((WIDTH - 2 * list_width - 10) / 2))
+    local list_top=$(((HEIGHT - list_height) / 2))
+    xdotool mousemove $((X + list_left + 30)) $((Y + list_top + 1 + 16 * $1 + 8))
+    sleep 0.3
+    xdotool click --repeat 2 --delay 80 1
+}
+
+# The mouse off the window, so that nothing of the window follows it.
+move_mouse_away() {
+    xdotool mousemove 5 5
+}
