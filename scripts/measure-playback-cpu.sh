@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/src/yueting}")
 display=:${2:-95}
 seconds=${3:-30}
-source tests/e2e/e2e_common.sh
+source tests/e2e/support/e2e_common.sh
 
 hertz=$(getconf CLK_TCK)
 # utime + stime of a process, in clock ticks.
@@ -45,7 +45,7 @@ kill "$app_pid" && wait "$app_pid" 2>/dev/null || true
 app_pid=
 
 # The same audio outputs as the player tries, so that both play in real time.
-mpv --no-config --no-video --no-terminal --ao=pipewire,pulse,alsa,null "$song" &
+mpv --no-config --no-video --no-terminal --ao=pipewire,pulse,alsa,null "$song" >"$work/mpv.log" 2>&1 &
 app_pid=$! # ended by the cleanup, as the program is
 sleep 2
 measure "$app_pid" "mpv --no-video"

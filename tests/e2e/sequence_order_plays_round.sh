@@ -9,7 +9,7 @@ set -euo pipefail
 
 program=$1
 display=:${2:-95}
-source "$(dirname "$0")/e2e_common.sh"
+source "$(dirname "$0")/support/e2e_common.sh"
 
 tracks=()
 for seconds in 2.02 2.5 2.98; do

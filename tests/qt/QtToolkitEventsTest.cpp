@@ -23,25 +23,33 @@ using platform::EventType;
 using platform::kWindow;
 
 TEST_F(QtToolkitTest, MouseInputIsTheControlsOwnInItsCoordinates) {
+    for (const platform::ControlId id :
+         {kLabel, kTransparent, kFront, kButton, kBar, kList, kPlayer, kLoneRadio}) {
+        SCOPED_TRACE(id);
+        sink.events.clear();
+        const QPoint centre = centreOf(id);
+        pressAt(centre, Qt::LeftButton, Qt::ShiftModifier);
+        releaseAt(centre);
+        const std::vector<Event> down = sink.of(EventType::LeftDown, id);
+        ASSERT_EQ(down.size(), 1u);
+        EXPECT_EQ(QPoint(down[0].x, down[0].y), ui.widgetOf(id)->rect().center());
+        EXPECT_EQ(down[0].modifiers, 1);
+        EXPECT_EQ(sink.of(EventType::LeftUp, id).size(), 1u);
+        EXPECT_EQ(sink.of(EventType::Click, id).size(), 1u);
+        // The window under the control gets none of it.
+        EXPECT_TRUE(sink.typesOf(kWindow).empty());
+    }
+
+    sink.events.clear();
     const QPoint centre = centreOf(kLabel);
-    const QPoint local = ui.widgetOf(kLabel)->rect().center();
-    pressAt(centre, Qt::LeftButton, Qt::ShiftModifier);
-    releaseAt(centre);
     pressAt(centre, Qt::RightButton);
     releaseAt(centre, Qt::RightButton);
     EXPECT_EQ(sink.typesOf(kLabel),
-              (std::vector<EventType>{EventType::LeftDown, EventType::LeftUp, EventType::Click,
-                                      EventType::RightDown, EventType::RightUp}));
-    const Event down = sink.of(EventType::LeftDown, kLabel).at(0);
-    EXPECT_EQ(down.x, local.x());
-    EXPECT_EQ(down.y, local.y());
-    EXPECT_EQ(down.modifiers, 1);
-    // The window under the label gets none of it.
-    EXPECT_TRUE(sink.typesOf(kWindow).empty());
-
+              (std::vector<EventType>{EventType::RightDown, EventType::RightUp}));
     moveTo(centre + QPoint(3, 1));
     ASSERT_FALSE(sink.of(EventType::MouseMove, kLabel).empty());
-    EXPECT_EQ(sink.of(EventType::MouseMove, kLabel).back().x, local.x() + 3);
+    EXPECT_EQ(sink.of(EventType::MouseMove, kLabel).back().x,
+              ui.widgetOf(kLabel)->rect().center().x() + 3);
 }
 
 TEST_F(QtToolkitTest, DisabledControlLetsTheClickThroughToTheWindow) {
@@ -107,8 +115,14 @@ QPoint rowCentre(int row) {
 }
 
 TEST_F(QtToolkitTest, ListRowsChosenByTheUserRaiseTheirEvents) {
+    int rowSeenByHandler = -2;
+    sink.onEvent = [&](const Event& event) {
+        if (event.type == EventType::RowSelected && event.control == kList)
+            rowSeenByHandler = ui.getSelectedRow(kList);
+    };
     clickAt(rowCentre(1));
     EXPECT_EQ(sink.of(EventType::RowSelected, kList).size(), 1u);
+    EXPECT_EQ(rowSeenByHandler, 1); // the handler reads the new row back
     EXPECT_EQ(ui.getSelectedRow(kList), 1);
     QTest::mouseDClick(nativeWindow(), Qt::LeftButton, Qt::NoModifier, rowCentre(2));
     EXPECT_EQ(sink.of(EventType::RowDoubleClicked, kList).size(), 1u);

@@ -161,8 +161,10 @@ class Builder {
         if (spec.selectedRow >= 0 && spec.selectedRow < list->count())
             list->setCurrentRow(spec.selectedRow);
         const ControlId id = spec.id;
-        QObject::connect(list, &QListWidget::currentRowChanged, [raise = raise_, id](int row) {
-            if (row >= 0)
+        // Raised once the row is marked selected, so the handler reads it back as selected;
+        // the current row alone also moves when the list merely takes the focus.
+        QObject::connect(list, &QListWidget::itemSelectionChanged, [raise = raise_, id, list] {
+            if (!list->selectedItems().isEmpty())
                 raise(eventOf(EventType::RowSelected, id));
         });
         QObject::connect(list, &QListWidget::itemDoubleClicked,

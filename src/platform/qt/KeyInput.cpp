@@ -2,7 +2,7 @@
 
 #include "platform/qt/KeyCodes.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
@@ -29,7 +29,9 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     Event pressed;
     pressed.type = EventType::KeyDown;
-    pressed.control = controlOf_(QApplication::focusWidget());
+    // The window's own focus widget gets the key, also while the window is not the active one
+    // (where no window manager runs, no window ever is).
+    pressed.control = controlOf_(window_->focusWidget());
     pressed.keyCode = virtualKeyCode(key);
     pressed.modifiers = modifierState(key.modifiers());
     raise_(pressed);

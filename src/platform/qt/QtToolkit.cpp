@@ -71,9 +71,6 @@ void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
     keys_ = std::make_unique<KeyInput>(
         window_.get(),
         [this](QWidget* focus) {
-            // The window's own focus widget: it takes the keys also while another program is
-            // the active one (or no window manager makes any window active).
-            focus = window_->focusWidget();
             for (const auto& c : controls_) {
                 if (c && c->widget == focus && c->kind == ControlKind::MediaPlayer)
                     return c->id;

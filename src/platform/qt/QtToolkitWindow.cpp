@@ -109,7 +109,8 @@ int QtToolkit::getWindowPlacement() const {
         return PlacementNormal;
     if (window_->isMinimized())
         return PlacementMinimised;
-    return maximised_ ? PlacementMaximised : PlacementNormal;
+    // Also a window that the desktop maximised (some window managers do so by a shortcut).
+    return maximised_ || window_->isMaximized() ? PlacementMaximised : PlacementNormal;
 }
 
 void QtToolkit::setWindowPlacement(int placement) {
@@ -132,7 +133,7 @@ void QtToolkit::setWindowPlacement(int placement) {
         window_->activateWindow();
         break;
     default:
-        if (window_->isMinimized())
+        if (window_->isMinimized() || window_->isMaximized())
             window_->showNormal();
         setMaximised(false);
         break;

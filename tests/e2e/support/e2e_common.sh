@@ -1,5 +1,6 @@
-# Shared steps of the scripts that run the real program under Xvfb and drive it with xdotool.
-# Source it after setting `program` (the yueting executable) and `display` (":95").
+# Shared steps of the scripts that run the real program under Xvfb and drive it with xdotool;
+# not a test of its own, so it lies outside e2e/*.sh. Source it after setting `program` (the
+# yueting executable) and `display` (":95").
 # It makes the work folder $work, starts Xvfb, and cleans both up on exit.
 
 work=$(mktemp -d)

@@ -1,0 +1,69 @@
+// The 10 ms progress tick while a track plays, on the test doubles: its time and the heap
+// allocations it makes, which should be none (its texts are short enough to stay inline).
+#include "app/App.h"
+#include "app/EventBindings.h"
+#include "playback/ProgressTick.h"
+#include "playback/Transport.h"
+#include "shell/Form.h"
+#include "support/FakePlayer.h"
+#include "support/FakeToolkit.h"
+#include "support/TempDir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+} // namespace
+
+// Out of line: inlined next to a new-expression, GCC would take the free() for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace form;
+
+// One track of the playlist playing, mid-way; with the video switch on, an mp4.
+void BM_ProgressTick(benchmark::State& state) {
+    const bool video = state.range(0) != 0;
+    testing_support::TempDir dir;
+    dir.write("config/data.ini", std::string("[music]\nnum=1\n顺序=1\nmusic1=/m/track.") +
+                                     (video ? "MP4" : "mp3") + "\nmusicxz1=真\nmusicsx1=1\n");
+    testing_support::FakeToolkit ui;
+    testing_support::FakePlayer player;
+    App app(ui, player, dir.path(), "yueting");
+    EventDispatcher events(app);
+    ui.createWindow(MainWindowForm(), events);
+    ui.setChecked(视频开关, video);
+    ui.setChecked(播放顺序, true);
+    ui.setSelectedRow(列表框1, 1);
+    app.state.playlistIndex = 1;
+    PlaySelectedSong(app);
+    player.advance(90);
+    ProgressTick(app);
+
+    const long before = allocations.load();
+    for (auto _ : state)
+        ProgressTick(app);
+    state.counters["allocations/tick"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ProgressTick)->Arg(0)->Arg(1)->ArgName("video");
+
+} // namespace
+
+BENCHMARK_MAIN();
