@@ -17,9 +17,7 @@ for file in data.ini set.ini; do
     [[ -f $work/app/config/$file && ! -s $work/app/config/$file ]] ||
         fail "config/$file was not created empty"
 done
-kill "$app_pid"
-wait "$app_pid" || true
-app_pid=
+stop_program
 
 # A plain file named config: neither data file can be made.
 rm -rf "$work/app/config" "$work/app/backpic"

@@ -9,75 +9,19 @@ set -euo pipefail
 
 program=$1
 display=:${2:-94}
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
+source "$(dirname "$0")/support/e2e_common.sh"
 
-cleanup() {
-    set +e
-    if [[ -n $app_pid ]]; then kill "$app_pid" && wait "$app_pid"; fi 2>/dev/null
-    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" && wait "$xvfb_pid"; fi 2>/dev/null
-    if [[ -n ${E2E_KEEP:-} ]]; then cp "$work"/*.png "$work"/*.log "$E2E_KEEP"/; fi 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls a command for up to ten seconds.
-wait_for() {
-    for _ in $(seq 100); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# The program keeps its data beside its executable, so it runs from a copy in the work folder.
-mkdir -p "$work/app" "$work/songs"
-cp "$program" "$work/app/yueting"
+mkdir -p "$work/songs"
+rm -rf "$work/app/config"
 printf 'not really music' >"$work/songs/a.mp3"
 printf 'not really music either' >"$work/songs/b.mp3"
 library="$work/app/config/data.ini"
-
-export DISPLAY=$display
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-wait_for xdotool getmouselocation || fail "no X server on $display"
-
-window=
-start_program() {
-    "$work/app/yueting" >>"$work/program.log" 2>&1 &
-    app_pid=$!
-    wait_for xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' ||
-        fail "the main window did not appear"
-    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
-    sleep 1
-}
-
-stop_program() {
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=
-}
 
 # Clicks at a point of the window's client area.
 click_at() {
     xdotool mousemove $((X + $1)) $((Y + $2))
     sleep 0.2
     xdotool click "${3:-1}"
-}
-
-# The wheel over the window opens the list panel.
-open_list_panel() {
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
-    sleep 0.2
-    xdotool click 4
-    sleep 0.5
 }
 
 # The two list boxes, where the layout puts them in a 722 x 405 window.

@@ -73,6 +73,12 @@ start_program() {
     sleep 1
 }
 
+stop_program() {
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+}
+
 # The wheel over the window opens the list panel.
 open_list_panel() {
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
