@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -23,6 +26,21 @@ const PlayerRef kSettings{PlayerRef::Kind::Settings, 0};
 int threadCount() {
     return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
                                           std::filesystem::directory_iterator()));
+}
+
+bool libmpvIsLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/libmpv.so") != std::string::npos)
+            return true;
+    return false;
+}
+
+// Ends a process of a death test, saying why when it is not a success.
+[[noreturn]] void finish(const char* failure) {
+    if (failure != nullptr)
+        std::fprintf(stderr, "%s\n", failure);
+    std::exit(failure == nullptr ? 0 : 1);
 }
 
 class MpvPlayerTest : public ::testing::Test {
@@ -71,6 +89,60 @@ TEST_F(MpvPlayerTest, AnswersFromItsSettingsUntilTheFirstUrlWithoutStartingMpv) 
     EXPECT_EQ(itemInfo(*fresh, "Duration"), "");
     EXPECT_EQ(fresh->playerGetVolume(kSettings), 50);
     EXPECT_EQ(threadCount(), threadsBefore) << "libmpv was brought up before it was needed";
+}
+
+// Loading libmpv costs about 100 ms and 45 MB, which the start of the program must not pay. The
+// test runs in a process of its own, as libmpv stays loaded once a test has played anything.
+TEST_F(MpvPlayerTest, LibmpvIsLoadedByTheFirstUrlAndNotBefore) {
+    // The player is gone before the process ends, so that mpv shuts down as it does in the program.
+    auto firstUrlLoadsLibmpv = [&]() -> const char* {
+        auto fresh = makePlayer();
+        fresh->playerSetVolume(kSettings, 80);
+        fresh->playerPlay(kControls);
+        fresh->playerSetPosition(kControls, 1);
+        fresh->playerGetPosition(kControls);
+        fresh->playerGetPositionText(kControls);
+        itemInfo(*fresh, "Duration");
+        if (libmpvIsLoaded())
+            return "libmpv was loaded before the first URL";
+        fresh->playerSetUrl(file("tone.mp3"));
+        if (!libmpvIsLoaded())
+            return "the first URL did not load libmpv";
+        if (!host.runUntil([&] { return fresh->playerGetPosition(kControls) > 0.05; }))
+            return "the first URL did not play";
+        return nullptr;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(finish(firstUrlLoadsLibmpv()), ::testing::ExitedWithCode(0), "");
+}
+
+// Without a usable libmpv nothing plays, as if no file could be loaded, and the player says why
+// once. The loader reads the library path only when a process starts, so the test starts one on
+// a path where every name of libmpv is a file that is no library.
+TEST_F(MpvPlayerTest, WithoutLibmpvNoFileLoads) {
+    testing_support::TempDir fakeLibraries;
+    for (const char* name : {"libmpv.so.2", "libmpv.so.1", "libmpv.so"})
+        fakeLibraries.write(name, "no library\n");
+    const char* oldPath = std::getenv("LD_LIBRARY_PATH");
+    const std::string savedPath = oldPath != nullptr ? oldPath : "";
+    setenv("LD_LIBRARY_PATH", fakeLibraries.path().c_str(), 1);
+    auto noFileLoads = [&]() -> const char* {
+        for (const char* name : {"tone.mp3", "Loud.MP3"}) {
+            player->playerSetUrl(file(name));
+            host.runFor(std::chrono::milliseconds(200));
+            if (!Player::playerMediaIsEmpty(player->playerGetCurrentMedia()) ||
+                player->playerGetPosition(kControls) != 0 || !itemInfo(*player, "Duration").empty())
+                return "a file loaded without libmpv";
+        }
+        return libmpvIsLoaded() ? "a libmpv was loaded after all" : nullptr;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(finish(noFileLoads()), ::testing::ExitedWithCode(0),
+                "^mpv: libmpv could not be loaded[^\n]*\n$");
+    if (oldPath != nullptr)
+        setenv("LD_LIBRARY_PATH", savedPath.c_str(), 1);
+    else
+        unsetenv("LD_LIBRARY_PATH");
 }
 
 TEST_F(MpvPlayerTest, ReportsDurationAndFileTypeOfEachLoad) {

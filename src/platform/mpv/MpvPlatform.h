@@ -11,7 +11,8 @@
 namespace platform::mpv {
 
 // A player that draws its video into the control `videoControl` of the host. libmpv itself is
-// brought up on first use, not here, so that creating the player costs nothing at start-up.
+// loaded and brought up on first use, not here, so that creating the player costs nothing at
+// start-up.
 std::unique_ptr<Player> createMpvPlayer(VideoHost& host, ControlId videoControl,
                                         const PlayerSettingsSpec& settings);
 

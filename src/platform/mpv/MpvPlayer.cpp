@@ -36,8 +36,8 @@ MpvPlayer::~MpvPlayer() {
     if (ctx_ == nullptr)
         return;
     // Once this returns no wakeup runs or will run, so nothing posts any more.
-    mpv_set_wakeup_callback(ctx_, nullptr, nullptr);
-    mpv_terminate_destroy(ctx_);
+    api_->set_wakeup_callback(ctx_, nullptr, nullptr);
+    api_->terminate_destroy(ctx_);
 }
 
 bool MpvPlayer::ensureStarted() {
@@ -45,20 +45,25 @@ bool MpvPlayer::ensureStarted() {
         return true;
     if (startFailed_)
         return false;
+    api_ = mpvApi();
+    if (api_ == nullptr) {
+        startFailed_ = true;
+        return false;
+    }
     MpvStartOptions options;
     options.videoWindow = host_.nativeWindowId(videoControl_);
     options.volume = volume_;
     options.mute = settings_.mute;
     options.stretchToFit = settings_.stretchToFit;
-    ctx_ = startMpv(options);
+    ctx_ = startMpv(*api_, options);
     if (ctx_ == nullptr) {
         startFailed_ = true;
         return false;
     }
-    mpv_observe_property(ctx_, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(ctx_, kDuration, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(ctx_, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
-    mpv_set_wakeup_callback(ctx_, &MpvPlayer::onWakeup, this);
+    api_->observe_property(ctx_, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    api_->observe_property(ctx_, kDuration, "duration", MPV_FORMAT_DOUBLE);
+    api_->observe_property(ctx_, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
+    api_->set_wakeup_callback(ctx_, &MpvPlayer::onWakeup, this);
     return true;
 }
 
@@ -73,10 +78,10 @@ void MpvPlayer::playerSetUrl(std::string_view path) {
     const std::string file(path);
     const char* load[] = {"loadfile", file.c_str(), "replace", nullptr};
     mpv_node result;
-    if (mpv_command_ret(ctx_, load, &result) < 0)
+    if (api_->command_ret(ctx_, load, &result) < 0)
         return;
     media_.entryId = playlistEntryIdOf(result);
-    mpv_free_node_contents(&result);
+    api_->free_node_contents(&result);
     // A missing file is known to be nothing at once; one that mpv cannot play, once it says so.
     std::error_code error;
     media_.present = std::filesystem::is_regular_file(file, error);
@@ -96,7 +101,7 @@ PlayerRef MpvPlayer::playerGetCurrentMedia() {
 void MpvPlayer::setPause(bool pause) {
     paused_ = pause;
     int flag = pause ? 1 : 0;
-    mpv_set_property_async(ctx_, 0, "pause", MPV_FORMAT_FLAG, &flag);
+    api_->set_property_async(ctx_, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvPlayer::playerPlay(const PlayerRef&) {
@@ -148,7 +153,7 @@ void MpvPlayer::issueSeek(double seconds) {
     // from before the seek; the target set above stands in for them.
     media_.seekTag = ++lastSeekTag_;
     media_.seekAccepted = false;
-    if (mpv_command_node_async(ctx_, media_.seekTag, &command) < 0)
+    if (api_->command_node_async(ctx_, media_.seekTag, &command) < 0)
         media_.seekTag = 0;
 }
 
@@ -178,7 +183,7 @@ void MpvPlayer::playerSetVolume(const PlayerRef&, int volume) {
     volume_ = volume;
     if (ctx_ != nullptr) {
         double value = volume;
-        mpv_set_property_async(ctx_, 0, "volume", MPV_FORMAT_DOUBLE, &value);
+        api_->set_property_async(ctx_, 0, "volume", MPV_FORMAT_DOUBLE, &value);
     }
 }
 
@@ -197,7 +202,7 @@ void MpvPlayer::onWakeup(void* player) {
 
 void MpvPlayer::drainEvents() {
     for (;;) {
-        const mpv_event* event = mpv_wait_event(ctx_, 0);
+        const mpv_event* event = api_->wait_event(ctx_, 0);
         if (event->event_id == MPV_EVENT_NONE)
             return;
         handleEvent(*event);

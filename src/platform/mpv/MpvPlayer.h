@@ -3,6 +3,7 @@
 #include "platform/FormDescription.h"
 #include "platform/Player.h"
 #include "platform/VideoHost.h"
+#include "platform/mpv/MpvLibrary.h"
 
 #include <mpv/client.h>
 
@@ -14,10 +15,10 @@
 
 namespace platform::mpv {
 
-// The media player control on libmpv. libmpv is brought up by the first playerSetUrl; until
-// then every answer comes from the control's own settings. mpv reports to it through events
-// that are drained on the GUI thread, so the getters only read what those events left and
-// never wait for mpv.
+// The media player control on libmpv. libmpv is loaded and brought up by the first playerSetUrl;
+// until then every answer comes from the control's own settings, and if libmpv cannot be loaded
+// no file ever loads. mpv reports to it through events that are drained on the GUI thread, so
+// the getters only read what those events left and never wait for mpv.
 class MpvPlayer final : public Player {
   public:
     MpvPlayer(VideoHost& host, ControlId videoControl, const PlayerSettingsSpec& settings);
@@ -69,6 +70,7 @@ class MpvPlayer final : public Player {
     VideoHost& host_;
     ControlId videoControl_;
     PlayerSettingsSpec settings_;
+    const MpvApi* api_ = nullptr; // set once libmpv is loaded
     mpv_handle* ctx_ = nullptr;
     bool startFailed_ = false;
     int volume_;

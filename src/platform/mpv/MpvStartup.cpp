@@ -54,39 +54,39 @@ constexpr Option kLockedDown[] = {
     {"volume-max", "100"},
 };
 
-bool setOption(mpv_handle* ctx, const char* name, const char* value) {
-    const int status = mpv_set_option_string(ctx, name, value);
+bool setOption(const MpvApi& api, mpv_handle* ctx, const char* name, const char* value) {
+    const int status = api.set_option_string(ctx, name, value);
     if (status < 0)
         std::fprintf(stderr, "mpv: option %s=%s refused: %s\n", name, value,
-                     mpv_error_string(status));
+                     api.error_string(status));
     return status >= 0;
 }
 
 } // namespace
 
-mpv_handle* startMpv(const MpvStartOptions& options) {
+mpv_handle* startMpv(const MpvApi& api, const MpvStartOptions& options) {
     // libmpv refuses to start unless numbers are formatted the C way; the toolkit may have set
     // the user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    mpv_handle* ctx = mpv_create();
+    mpv_handle* ctx = api.create();
     if (ctx == nullptr) {
         std::fprintf(stderr, "mpv: cannot create a player\n");
         return nullptr;
     }
     bool ok = true;
     for (const Option& option : kLockedDown)
-        ok = setOption(ctx, option.name, option.value) && ok;
-    ok = setOption(ctx, "volume", std::to_string(options.volume).c_str()) && ok;
-    ok = setOption(ctx, "mute", options.mute ? "yes" : "no") && ok;
-    ok = setOption(ctx, "keepaspect", options.stretchToFit ? "no" : "yes") && ok;
+        ok = setOption(api, ctx, option.name, option.value) && ok;
+    ok = setOption(api, ctx, "volume", std::to_string(options.volume).c_str()) && ok;
+    ok = setOption(api, ctx, "mute", options.mute ? "yes" : "no") && ok;
+    ok = setOption(api, ctx, "keepaspect", options.stretchToFit ? "no" : "yes") && ok;
     if (options.videoWindow != 0) {
         auto window = static_cast<std::int64_t>(options.videoWindow);
-        ok = mpv_set_option(ctx, "wid", MPV_FORMAT_INT64, &window) >= 0 && ok;
+        ok = api.set_option(ctx, "wid", MPV_FORMAT_INT64, &window) >= 0 && ok;
     }
-    const int status = ok ? mpv_initialize(ctx) : MPV_ERROR_OPTION_ERROR;
+    const int status = ok ? api.initialize(ctx) : MPV_ERROR_OPTION_ERROR;
     if (status < 0) {
-        std::fprintf(stderr, "mpv: cannot start the player: %s\n", mpv_error_string(status));
-        mpv_terminate_destroy(ctx);
+        std::fprintf(stderr, "mpv: cannot start the player: %s\n", api.error_string(status));
+        api.terminate_destroy(ctx);
         return nullptr;
     }
     return ctx;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mpv/MpvLibrary.h"
+
 #include <mpv/client.h>
 
 #include <cstdint>
@@ -16,6 +18,6 @@ struct MpvStartOptions {
 // Creates and initialises a libmpv instance that does only what an embedded media control does:
 // it reads no configuration, runs no scripts, shows nothing of its own and leaves the mouse and
 // the keyboard of its window to the window. nullptr when libmpv cannot be brought up.
-mpv_handle* startMpv(const MpvStartOptions& options);
+mpv_handle* startMpv(const MpvApi& api, const MpvStartOptions& options);
 
 } // namespace platform::mpv
