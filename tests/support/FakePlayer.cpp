@@ -1,23 +1,10 @@
 #include "support/FakePlayer.h"
 
+#include "platform/PlayerTexts.h"
+
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace testing_support {
-
-namespace {
-std::string mmss(double seconds) {
-    int total = static_cast<int>(seconds < 0 ? 0 : seconds);
-    char text[32];
-    if (total >= 3600)
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", total / 3600, total / 60 % 60,
-                      total % 60);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d", total / 60, total % 60);
-    return text;
-}
-} // namespace
 
 void FakePlayer::playerSetUrl(std::string_view path) {
     url = std::string(path);
@@ -27,11 +14,7 @@ void FakePlayer::playerSetUrl(std::string_view path) {
     playing = loaded;
     position = 0.0;
     duration = loaded ? nextDuration : 0.0;
-    std::size_t slash = url.find_last_of('/');
-    std::size_t dot = url.find_last_of('.');
-    fileType = (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-                   ? url.substr(dot + 1)
-                   : std::string();
+    fileType = platform::fileTypeOf(url);
 }
 
 platform::PlayerRef FakePlayer::playerGetCurrentMedia() {
@@ -46,21 +29,18 @@ void FakePlayer::playerSetPosition(const platform::PlayerRef&, double seconds) {
 }
 
 std::string FakePlayer::playerGetPositionText(const platform::PlayerRef&) {
-    return loaded ? mmss(position) : std::string();
+    return loaded ? platform::clockText(position) : std::string();
 }
 
 std::string FakePlayer::playerGetDurationText(const platform::PlayerRef& media) {
-    return playerMediaIsEmpty(media) || !loaded ? std::string() : mmss(duration);
+    return playerMediaIsEmpty(media) || !loaded ? std::string() : platform::clockText(duration);
 }
 
 std::string FakePlayer::playerItemInfo(const platform::PlayerRef& media, std::string_view name) {
     if (playerMediaIsEmpty(media) || !loaded)
         return {};
-    if (name == "Duration") {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", duration);
-        return text;
-    }
+    if (name == "Duration")
+        return platform::decimalSecondsText(duration);
     if (name == "FileType")
         return fileType;
     return {};

@@ -1,7 +1,7 @@
 #include "platform/mpv/MpvPlayer.h"
 
 #include "platform/mpv/MpvStartup.h"
-#include "platform/mpv/PlayerTexts.h"
+#include "platform/PlayerTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/mpv/PlayerTexts.h"
+#include "platform/PlayerTexts.h"
 
 #include "platform/Text.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace platform::mpv {
+namespace platform {
 
 std::string clockText(double seconds) {
     const long long total = seconds > 0 ? static_cast<long long>(seconds) : 0;
@@ -39,4 +39,4 @@ std::string fileTypeOf(std::string_view path) {
     return std::string(extension.empty() ? extension : extension.substr(1));
 }
 
-} // namespace platform::mpv
+} // namespace platform

@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform::mpv {
+namespace platform {
+
+// Texts of the media player control.
 
 // The time as the Windows control shows it, of whole seconds (truncated): "mm:ss" below an hour,
 // "hh:mm:ss" from an hour on. Negative times read as 0.
@@ -16,4 +18,4 @@ std::string decimalSecondsText(double seconds);
 // The file name's extension without its dot, as spelled ("MP3" stays "MP3"); "" when none.
 std::string fileTypeOf(std::string_view path);
 
-} // namespace platform::mpv
+} // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/mpv/PlayerTexts.h"
+#include "platform/PlayerTexts.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::mpv {
+namespace platform {
 namespace {
 
 TEST(PlayerTexts, ClockTextIsMinutesBelowAnHourAndHoursFromAnHourOn) {
@@ -41,4 +41,4 @@ TEST(PlayerTexts, FileTypeIsTheExtensionAsSpelled) {
 }
 
 } // namespace
-} // namespace platform::mpv
+} // namespace platform
