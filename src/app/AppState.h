@@ -8,7 +8,7 @@
 #include <vector>
 
 // The one record of the program's state. Every handler reads and writes it directly on the
-// GUI thread; the fields keep the order and the start values of the program's design.
+// GUI thread. The initialisers are the values before the first handler runs.
 struct AppState {
     std::int32_t selectedLocalIndex = 0;
     std::int32_t librarySongCount = 0;

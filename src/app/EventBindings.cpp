@@ -42,8 +42,6 @@ const EventBinding kBindings[] = {
     {播放器1, EventType::KeyDown, ForwardPlayerEvent},
     {播放器1, EventType::DoubleClick, ForwardPlayerEvent},
 
-    // --- shell: title bar, window states, tray, menu ---
-
     // --- library: local list and playlist ---
     {添加符号, EventType::Click, [](App& app, const Event&) { HandleAddSongsClick(app); }},
     {清空2, EventType::Click, [](App& app, const Event&) { ClearLibrary(app); }},
@@ -62,8 +60,6 @@ const EventBinding kBindings[] = {
     {下, EventType::MouseMove, [](App& app, const Event& e) { ShowTimePreview(app, e.x); }},
     {上, EventType::MouseMove, [](App& app, const Event& e) { ShowTimePreview(app, e.x); }},
     {进度条时钟, EventType::TimerTick, [](App& app, const Event&) { ProgressTick(app); }},
-
-    // --- backgrounds ---
 };
 
 } // namespace

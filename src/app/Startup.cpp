@@ -18,7 +18,7 @@ void LoadBackgroundAndHeight(App& app) {
     const std::string skin = app.ini.readIniText(app.settingsFile(), "path", "skin", "");
     int width = 0;
     int height = 0;
-    if (!skin.empty() && platform::fileExists(skin)) {
+    if (platform::fileExists(skin)) {
         width = platform::pictureFileWidth(skin);
         height = platform::pictureFileHeight(skin);
     }

@@ -6,16 +6,12 @@
 using namespace form;
 
 void PushFeedback(App& app, std::string_view message) {
-    AppendFeedbackWithoutRefresh(app, message);
+    app.state.feedbackLog.emplace_back(message);
     RefreshFeedbackLabel(app);
 }
 
-void AppendFeedbackWithoutRefresh(App& app, std::string_view message) {
-    app.state.feedbackLog.emplace_back(message);
-}
-
 void LogHideAllAndEmptyFeedbackLine(App& app) {
-    AppendFeedbackWithoutRefresh(app, "一键隐藏");
+    app.state.feedbackLog.emplace_back("一键隐藏");
     app.ui.setCaption(控制反馈标签, "");
 }
 

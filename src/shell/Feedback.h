@@ -9,8 +9,6 @@ void PushFeedback(App& app, std::string_view message);
 // Shows the newest messages of the log in 控制反馈标签: below an empty first line while there
 // are fewer than five, exactly the newest five from five on.
 void RefreshFeedbackLabel(App& app);
-// Appends a message without refreshing, for the operations that then empty the line themselves.
-void AppendFeedbackWithoutRefresh(App& app, std::string_view message);
 // The closing step of the hide-all operations (a press on the window background, the End key):
 // "一键隐藏" goes into the log but the line is left empty until the next message refreshes it.
 void LogHideAllAndEmptyFeedbackLine(App& app);

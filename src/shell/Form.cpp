@@ -6,7 +6,6 @@ namespace form {
 
 namespace {
 
-using platform::ControlKind;
 using platform::ControlSpec;
 using K = platform::ControlKind;
 
@@ -15,20 +14,21 @@ constexpr platform::Colour kBlack = 0x00000000;
 constexpr platform::Colour kCyan = 0x00FFFF00;
 constexpr platform::Colour kTeal = 0x00808000;  // rgb(0, 128, 128)
 constexpr platform::Colour kGreen = 0x0054BD11; // rgb(17, 189, 84)
-constexpr platform::Colour kListGrey = 0x00606060;
+constexpr platform::Colour kGrey = 0x00606060;  // rgb(96, 96, 96)
 
 // The text of the help overlay, line by line.
 constexpr std::string_view kHelpText = "\r\n"
                                        "      \r\n"
                                        "信息： \r\n"
+                                       "      一款简约风格的音乐播放软件\r\n"
                                        "     \r\n"
                                        "作者：\r\n"
                                        "      青禾小唱   木棉社区\r\n"
                                        "      版本：1.0\r\n"
                                        "  ";
 
-ControlSpec control(Ctl id, std::string_view name, ControlKind kind, Ctl parent, int left, int top,
-                    int width, int height, bool visible) {
+ControlSpec control(Ctl id, std::string_view name, K kind, Ctl parent, int left, int top, int width,
+                    int height, bool visible) {
     ControlSpec spec;
     spec.id = id;
     spec.name = name;
@@ -64,8 +64,8 @@ ControlSpec timer(Ctl id, std::string_view name, Ctl parent, int left, int top, 
     return spec;
 }
 
-ControlSpec choice(Ctl id, std::string_view name, ControlKind kind, Ctl parent, int left, int top,
-                   int width, int height, std::string_view caption, bool checked) {
+ControlSpec choice(Ctl id, std::string_view name, K kind, Ctl parent, int left, int top, int width,
+                   int height, std::string_view caption, bool checked) {
     ControlSpec spec = control(id, name, kind, parent, left, top, width, height, true);
     text(spec, caption, kWhite, kTeal);
     spec.tabStop = true;
@@ -78,6 +78,14 @@ ControlSpec bar(Ctl id, std::string_view name, int left, int top, int maximum) {
     spec.barMinimum = 0;
     spec.barMaximum = maximum;
     spec.barPosition = 0;
+    return spec;
+}
+
+// The slideshow and settings panels: hidden until opened, filled and edged alike.
+ControlSpec panel(Ctl id, std::string_view name, int left, int top, int width, int height) {
+    ControlSpec spec = control(id, name, K::ShapeBox, MainWindow, left, top, width, height, false);
+    spec.backColor = kTeal;
+    spec.edgeColor = kCyan;
     return spec;
 }
 
@@ -166,13 +174,7 @@ std::vector<ControlSpec> Controls() {
         s.enabled = false;
         c.push_back(s);
     }
-    {
-        ControlSpec s =
-            control(设置外形框, "设置外形框", K::ShapeBox, MainWindow, 328, 256, 264, 88, false);
-        s.backColor = kTeal;
-        s.edgeColor = kCyan;
-        c.push_back(s);
-    }
+    c.push_back(panel(设置外形框, "设置外形框", 328, 256, 264, 88));
     c.push_back(
         choice(视频开关, "视频开关", K::CheckBox, 设置外形框, 8, 8, 104, 16, "视频开关", false));
     {
@@ -229,15 +231,10 @@ std::vector<ControlSpec> Controls() {
     {
         ControlSpec s =
             control(帮助背景, "帮助背景", K::Label, MainWindow, 416, 48, 288, 128, false);
-        c.push_back(text(s, "", kWhite, kTeal));
-    }
-    {
-        ControlSpec s =
-            control(轮播外形框, "轮播外形框", K::ShapeBox, MainWindow, 104, 184, 264, 64, false);
-        s.backColor = kTeal;
-        s.edgeColor = kCyan;
+        s.backColor = kTeal; // the overlay's coloured rectangle; it shows no text
         c.push_back(s);
     }
+    c.push_back(panel(轮播外形框, "轮播外形框", 104, 184, 264, 64));
     {
         ControlSpec s = control(轮播, "轮播", K::Label, MainWindow, 0, 184, 90, 32, false);
         c.push_back(text(s, "轮播", kWhite, kCyan));
@@ -297,12 +294,12 @@ std::vector<ControlSpec> Controls() {
     }
     {
         ControlSpec s = control(窗口栏, "窗口栏", K::Label, MainWindow, 0, 0, 696, 24, false);
-        c.push_back(text(s, "悦听小筑", kWhite, kListGrey));
+        c.push_back(text(s, "悦听小筑", kWhite, kGrey));
     }
     {
         ControlSpec s =
             control(列表框1, "列表框1", K::ListBox, MainWindow, 128, 64, 248, 256, false);
-        text(s, "", kCyan, kListGrey, 12);
+        text(s, "", kCyan, kGrey, 12);
         s.items = {"播放列表"};
         s.tabStop = true;
         c.push_back(s);
@@ -310,15 +307,12 @@ std::vector<ControlSpec> Controls() {
     {
         ControlSpec s =
             control(列表框2, "列表框2", K::ListBox, MainWindow, 344, 40, 248, 256, false);
-        text(s, "", kCyan, kListGrey);
+        text(s, "", kCyan, kGrey);
         s.items = {"本地列表"};
         s.tabStop = true;
         c.push_back(s);
     }
-    {
-        c.push_back(
-            control(播放器1, "播放器1", K::MediaPlayer, MainWindow, 584, 256, 104, 64, false));
-    }
+    c.push_back(control(播放器1, "播放器1", K::MediaPlayer, MainWindow, 584, 256, 104, 64, false));
     return c;
 }
 

@@ -19,6 +19,21 @@ void HideListBoxes(App& app) {
     SyncListButtons(app);
 }
 
+// The slideshow and the settings panel open and close alike: opening one closes the list panel
+// and the other box.
+void TogglePanelBox(App& app, Ctl box, Ctl otherBox, std::string_view openedMessage,
+                    std::string_view closedMessage) {
+    if (app.ui.isVisible(box)) {
+        app.ui.setVisible(box, false);
+        PushFeedback(app, closedMessage);
+        return;
+    }
+    app.ui.setVisible(box, true);
+    HideListBoxes(app);
+    app.ui.setVisible(otherBox, false);
+    PushFeedback(app, openedMessage);
+}
+
 } // namespace
 
 void HidePanels(App& app) {
@@ -54,27 +69,11 @@ void ToggleListPanel(App& app) {
 }
 
 void ToggleSlideshowPanel(App& app) {
-    if (app.ui.isVisible(轮播外形框)) {
-        app.ui.setVisible(轮播外形框, false);
-        PushFeedback(app, "隐藏轮播控制台");
-        return;
-    }
-    app.ui.setVisible(轮播外形框, true);
-    HideListBoxes(app);
-    app.ui.setVisible(设置外形框, false);
-    PushFeedback(app, "弹出轮播控制台");
+    TogglePanelBox(app, 轮播外形框, 设置外形框, "弹出轮播控制台", "隐藏轮播控制台");
 }
 
 void ToggleSettingsPanel(App& app) {
-    if (app.ui.isVisible(设置外形框)) {
-        app.ui.setVisible(设置外形框, false);
-        PushFeedback(app, "隐藏设置控制台");
-        return;
-    }
-    app.ui.setVisible(设置外形框, true);
-    HideListBoxes(app);
-    app.ui.setVisible(轮播外形框, false);
-    PushFeedback(app, "弹出设置控制台");
+    TogglePanelBox(app, 设置外形框, 轮播外形框, "弹出设置控制台", "隐藏设置控制台");
 }
 
 void HidePanelsOnClick(App& app) {

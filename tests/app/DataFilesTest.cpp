@@ -33,13 +33,20 @@ TEST_F(DataFilesTest, AFileNamedLikeThePictureFolderCountsAsThere) {
     EXPECT_TRUE(fs::is_regular_file(dir.file("backpic")));
 }
 
-TEST(DataFilesFailure, AFolderWhereNothingCanBeCreatedGivesZero) {
-    testing_support::TempDir dir;
-    dir.write("plain-file", "x");
-    testing_support::FakeToolkit ui;
-    testing_support::FakePlayer player;
-    // Nothing can be created below a path that runs through a plain file, not even as root.
-    App app(ui, player, dir.file("plain-file"), "yueting");
+TEST_F(DataFilesTest, APictureFolderThatCannotBeMadeStillLeavesTheTwoFilesMade) {
+    // A link to nowhere: not there, and no folder can be made in its place.
+    fs::create_symlink(dir.file("nowhere"), dir.file("backpic"));
+    EXPECT_EQ(EnsureDataFiles(app), 0);
+    EXPECT_TRUE(fs::is_regular_file(dir.file("config/data.ini")));
+    EXPECT_TRUE(fs::is_regular_file(dir.file("config/set.ini")));
+}
+
+class UncreatableDataFilesTest : public AppFixture {
+  protected:
+    UncreatableDataFilesTest() : AppFixture(RunDirectory::Uncreatable) {}
+};
+
+TEST_F(UncreatableDataFilesTest, AFolderWhereNothingCanBeCreatedGivesZero) {
     EXPECT_EQ(EnsureDataFiles(app), 0);
 }
 

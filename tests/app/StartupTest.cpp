@@ -2,6 +2,9 @@
 
 #include "shell/Pictures.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using namespace form;
@@ -16,7 +19,7 @@ TEST_F(StartupTest, FirstStartCentresTheBuiltInPictureWindowAndReportsReady) {
     EXPECT_EQ(ui.getHeight(MainWindow), 405); // 722 / 1.78
     EXPECT_EQ(ui.getLeft(MainWindow), 599);   // centred on 1920 x 1080
     EXPECT_EQ(ui.getTop(MainWindow), 337);
-    EXPECT_EQ(ui.backgroundPicture.data(), pictures::DefaultBackgroundPicture().data());
+    EXPECT_TRUE(std::ranges::equal(ui.backgroundPicture, pictures::DefaultBackgroundPicture()));
     EXPECT_EQ(ui.trayTip, "悦听小筑在这里啦");
     EXPECT_EQ(ui.dropTarget, 拖放对象1);
     EXPECT_EQ(ui.getWidth(上), 0);
@@ -37,7 +40,8 @@ TEST_F(StartupTest, StoredSkinPictureSetsTheHeightFromItsProportions) {
     EXPECT_EQ(app.state.pictureWidth, 1920);
     EXPECT_EQ(app.state.pictureHeight, 1080);
     EXPECT_EQ(ui.getHeight(MainWindow), 406); // trunc(722 * 1080 / 1920)
-    EXPECT_EQ(ui.backgroundPicture.size(), png.size());
+    // The window keeps the picture after the start-up has let go of the file's bytes.
+    EXPECT_EQ(std::string(ui.backgroundPicture.begin(), ui.backgroundPicture.end()), png);
 }
 
 TEST_F(StartupTest, MissingSkinFileFallsBackToTheBuiltInPicture) {
@@ -47,14 +51,13 @@ TEST_F(StartupTest, MissingSkinFileFallsBackToTheBuiltInPicture) {
     EXPECT_EQ(app.state.pictureWidth, 0);
 }
 
-TEST(StartupFailure, DataFilesThatCannotBeMadeShowTheBoxAndEndTheWindow) {
-    testing_support::TempDir dir;
-    dir.write("plain-file", "x");
-    testing_support::FakeToolkit ui;
-    testing_support::FakePlayer player;
-    App app(ui, player, dir.file("plain-file"), "yueting");
-    EventDispatcher events(app);
-    ui.createWindow(MainWindowForm(), events);
+class StartupFailureTest : public AppFixture {
+  protected:
+    StartupFailureTest() : AppFixture(RunDirectory::Uncreatable) {}
+};
+
+TEST_F(StartupFailureTest, DataFilesThatCannotBeMadeShowTheBoxAndEndTheWindow) {
+    start();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "读取数据失败！程序将退出");
     EXPECT_EQ(ui.messages[0].buttons, platform::MessageButtons::Ok);

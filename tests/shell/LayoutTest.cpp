@@ -20,7 +20,7 @@ using enum Prop;
 // The window sizes of the columns below.
 constexpr std::array<std::pair<int, int>, 4> kSizes = {
     {{722, 385}, {722, 405}, {1920, 1080}, {684, 385}}};
-constexpr std::nullopt_t no = std::nullopt; // a figure the design does not give
+constexpr std::nullopt_t no = std::nullopt; // not checked at this size
 
 struct Figure {
     Ctl control;
@@ -28,7 +28,7 @@ struct Figure {
     std::array<std::optional<int>, 4> at; // one per window size, in the order of kSizes
 };
 
-// The design's figures, step by step.
+// The expected places and sizes, in the order the layout sets them.
 const std::vector<Figure> kFigures = {
     {列表框1, Height, {220, 231, 617, no}},
     {列表框1, Width, {240, 240, 640, no}},

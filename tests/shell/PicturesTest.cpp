@@ -19,10 +19,10 @@ enum class Format { Png, Jpeg };
 struct Size {
     int width = 0;
     int height = 0;
-    bool operator==(const Size &) const = default;
+    bool operator==(const Size&) const = default;
 };
 
-void PrintTo(const Size &size, std::ostream *out) {
+void PrintTo(const Size& size, std::ostream* out) {
     *out << size.width << " x " << size.height;
 }
 
@@ -76,7 +76,7 @@ std::optional<Size> jpegSize(Bytes file) {
 }
 
 struct Picture {
-    const char *name;
+    const char* name;
     Bytes (*bytes)();
     Format format;
     Size size;
@@ -110,7 +110,7 @@ const Picture kPictures[] = {
 // The end markers show that the whole file was embedded, not a cut-off part of it; the button
 // pictures need their alpha channel for the transparent ground around the glyph.
 TEST(PicturesTest, EachPictureIsAWholeFileOfItsFormatAndSize) {
-    for (const Picture &picture : kPictures) {
+    for (const Picture& picture : kPictures) {
         SCOPED_TRACE(picture.name);
         const Bytes file = picture.bytes();
         if (picture.format == Format::Png) {

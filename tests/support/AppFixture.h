@@ -15,7 +15,16 @@ namespace testing_support {
 // start() creates the main window, which runs the start-up sequence as in the program.
 class AppFixture : public ::testing::Test {
   protected:
-    AppFixture() : app(ui, player, dir.path(), "yueting"), events(app) {}
+    enum class RunDirectory {
+        Usable,
+        // A path that runs through a plain file: nothing can be created below it, not even as
+        // root.
+        Uncreatable,
+    };
+
+    AppFixture() : AppFixture(RunDirectory::Usable) {}
+    explicit AppFixture(RunDirectory kind)
+        : app(ui, player, runDirectory(kind), "yueting"), events(app) {}
 
     void start() { ui.createWindow(form::MainWindowForm(), events); }
 
@@ -30,6 +39,15 @@ class AppFixture : public ::testing::Test {
     FakePlayer player;
     App app;
     EventDispatcher events;
+
+  private:
+    // Runs before app is made: dir, declared first, already exists.
+    std::string runDirectory(RunDirectory kind) {
+        if (kind == RunDirectory::Usable)
+            return dir.path();
+        dir.write("plain-file", "x");
+        return dir.file("plain-file");
+    }
 };
 
 } // namespace testing_support

@@ -26,7 +26,7 @@ void FakeToolkit::createWindow(const platform::FormDescription& form, platform::
     window.width = form.width;
     window.height = form.height;
     window.caption = std::string(form.caption);
-    backgroundPicture = form.backgroundPicture;
+    backgroundPicture.assign(form.backgroundPicture.begin(), form.backgroundPicture.end());
     for (const platform::ControlSpec& spec : form.controls) {
         Control& c = controls_[spec.id];
         c.spec = spec;
@@ -53,7 +53,7 @@ void FakeToolkit::createWindow(const platform::FormDescription& form, platform::
 }
 
 void FakeToolkit::setBackgroundPicture(platform::Bytes picture) {
-    backgroundPicture = picture;
+    backgroundPicture.assign(picture.begin(), picture.end());
 }
 
 void FakeToolkit::setSelectedRow(ControlId id, int row) {

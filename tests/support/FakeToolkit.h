@@ -154,7 +154,8 @@ class FakeToolkit : public platform::Toolkit {
     bool shownInTaskbar = true;
     bool destroyed = false;
     int windowAlpha = 255;
-    platform::Bytes backgroundPicture;
+    // A copy, as a real window keeps it: the caller's bytes (a file read) may be gone soon after.
+    std::vector<std::uint8_t> backgroundPicture;
     platform::Bytes trayIcon;
     std::string trayTip;
     platform::ControlId dropTarget = -1;

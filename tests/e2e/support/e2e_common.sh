@@ -18,6 +18,10 @@ trap e2e_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [[ -s $work/program.log ]]; then
+        echo "--- the program's output:" >&2
+        tail -n 60 "$work/program.log" >&2
+    fi
     exit 1
 }
 
