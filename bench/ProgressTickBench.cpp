@@ -1,5 +1,6 @@
-// The 10 ms progress tick while a track plays, on the test doubles: its time and the heap
-// allocations it makes, which should be none (its texts are short enough to stay inline).
+// The 10 ms progress tick while a track plays, on the test doubles: its time, the heap
+// allocations it makes, which should be none (its texts are short enough to stay inline), and
+// its looks at files (the INI service's stat and open), which should be none too.
 #include "app/App.h"
 #include "app/EventBindings.h"
 #include "playback/ProgressTick.h"
@@ -12,12 +13,40 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
 
 namespace {
 std::atomic<long> allocations{0};
+std::atomic<long> fileAccesses{0};
+
+template <typename Function> Function nextDefinition(const char* name) {
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
 } // namespace
+
+// Defined here, they stand in front of the C library's for the whole program.
+extern "C" int stat(const char* path, struct stat* info) noexcept {
+    fileAccesses.fetch_add(1, std::memory_order_relaxed);
+    static const auto real = nextDefinition<int (*)(const char*, struct stat*)>("stat");
+    return real(path, info);
+}
+extern "C" int open(const char* path, int flags, ...) {
+    fileAccesses.fetch_add(1, std::memory_order_relaxed);
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        std::va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    static const auto real = nextDefinition<int (*)(const char*, int, ...)>("open");
+    return real(path, flags, mode);
+}
 
 // Out of line: inlined next to a new-expression, GCC would take the free() for a mismatch.
 [[gnu::noinline]] void* operator new(std::size_t size) {
@@ -56,11 +85,15 @@ void BM_ProgressTick(benchmark::State& state) {
     player.advance(90);
     ProgressTick(app);
 
-    const long before = allocations.load();
+    const long allocationsBefore = allocations.load();
+    const long fileAccessesBefore = fileAccesses.load();
     for (auto _ : state)
         ProgressTick(app);
-    state.counters["allocations/tick"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    const auto perTick = [&](long count) {
+        return static_cast<double>(count) / static_cast<double>(state.iterations());
+    };
+    state.counters["allocations/tick"] = perTick(allocations.load() - allocationsBefore);
+    state.counters["file accesses/tick"] = perTick(fileAccesses.load() - fileAccessesBefore);
 }
 BENCHMARK(BM_ProgressTick)->Arg(0)->Arg(1)->ArgName("video");
 

@@ -62,7 +62,15 @@ bool SongLibraryFile::setHighestOrderNumber(int number) {
 }
 
 bool SongLibraryFile::setPath(int song, std::string_view path) {
-    return write(songKey("music", song), path);
+    const std::string key = songKey("music", song);
+    if (!write(key, path))
+        return false;
+    // The file trims blanks off the ends of a value when it is read, so a name ending in a blank
+    // would come back as the path of another file: such a path is not kept.
+    if (read(key, "") == path)
+        return true;
+    removePath(song);
+    return false;
 }
 
 bool SongLibraryFile::removePath(int song) {

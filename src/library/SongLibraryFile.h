@@ -23,7 +23,8 @@ class SongLibraryFile {
     bool isPlaylistMember(int song) const; // only the exact "真" counts
     int orderNumber(int song) const;
 
-    // Each write is refused (false, nothing changed) when the file cannot take the value.
+    // Each write is refused (false, nothing changed) when the file cannot take the value. A path
+    // that would not read back as given is refused too; the song then has no path key.
     bool setHighestSongNumber(int number);
     bool setHighestOrderNumber(int number);
     bool setPath(int song, std::string_view path);

@@ -63,9 +63,11 @@ class Toolkit {
     virtual Colour getBackColor(ControlId id) const = 0;
     virtual void setBackColor(ControlId id, Colour colour) = 0;
 
-    // The bytes of a picture file, shown stretched over the whole window.
+    // The bytes of a picture file, shown stretched over the whole window. The toolkit keeps
+    // what it needs of them: the caller's buffer may go once the call returns.
     virtual void setBackgroundPicture(Bytes picture) = 0;
-    // PNG bytes; the hot picture shows while the mouse is over the button.
+    // PNG bytes, taken as the background's are; the hot picture shows while the mouse is over
+    // the button.
     virtual void setNormalPicture(ControlId id, Bytes png) = 0;
     virtual void setHotPicture(ControlId id, Bytes png) = 0;
 

@@ -52,9 +52,11 @@ TEST_F(LocalListTest, ExactPathsAlreadyStoredAreRefusedOthersAdded) {
     }
 }
 
+// A line break would end the key's line; blanks at the end of a name would be trimmed off when
+// the key is read back, so the stored path would name another file.
 TEST_F(LocalListTest, PathTheFileCannotHoldIsSkippedAndTheRestAdded) {
     start();
-    addSongs({"/s/a.mp3", "/s/bad\nname.mp3", "/s/c\r.mp3", "/s/d.mp3"});
+    addSongs({"/s/a.mp3", "/s/bad\nname.mp3", "/s/c\r.mp3", "/s/e.mp3 ", "/s/d.mp3", "/s/f.mp3\t"});
     EXPECT_EQ(rows(列表框2), (Rows{"本地列表----2", "a.mp3", "d.mp3"}));
     EXPECT_EQ(app.state.librarySongCount, 2);
     EXPECT_EQ(libraryKey("num"), "2");
@@ -62,6 +64,8 @@ TEST_F(LocalListTest, PathTheFileCannotHoldIsSkippedAndTheRestAdded) {
     EXPECT_EQ(libraryKey("music3"), "<missing>");
     EXPECT_EQ(settingsKey("path", "path"), "/s/d.mp3");
     EXPECT_EQ(readFile("config/data.ini").find("bad"), std::string::npos);
+    EXPECT_EQ(readFile("config/data.ini").find("e.mp3"), std::string::npos);
+    EXPECT_EQ(readFile("config/data.ini").find("f.mp3"), std::string::npos);
 }
 
 TEST_F(LocalListTest, RemovingARowRemovesTheSongWithThatRowAmongTheGaps) {

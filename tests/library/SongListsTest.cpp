@@ -19,6 +19,8 @@ TEST(FileNamePartTest, TakesTheTextAfterTheLastSeparator) {
         {"/home/u/songs/a b.mp3", "a b.mp3"},
         {"/home/u/songs/", ""},
         {"/歌曲/晴天.mp3", "晴天.mp3"},
+        // A backslash separates only where it is the platform's separator.
+        {"/s/a\\b.mp3", platform::kPathSeparator == '/' ? "a\\b.mp3" : "b.mp3"},
     };
     for (const auto& [path, name] : cases)
         EXPECT_EQ(FileNamePart(path), name) << path;
