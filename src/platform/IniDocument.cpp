@@ -156,6 +156,22 @@ std::optional<std::string_view> IniDocument::find(std::string_view section,
     return unquoted(splitKeyLine(lineText(found->lines[number]))->value);
 }
 
+void IniDocument::forEachKey(std::string_view section,
+                             const std::function<void(std::string_view)>& visit) const {
+    const Section* found = findSection(trim(section));
+    if (!found)
+        return;
+    for (std::uint32_t number = 0; number < found->lines.size(); ++number) {
+        const Line& line = found->lines[number];
+        if (!line.isKey || line.removed)
+            continue;
+        const std::string_view key = splitKeyLine(lineText(line))->key;
+        // Of a repeated name only the indexed line counts; without repeats every line is.
+        if (!found->hasDuplicateKeys || findKey(*found, key) == number)
+            visit(key);
+    }
+}
+
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
     section = trim(section);
     key = trim(key);

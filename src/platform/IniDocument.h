@@ -3,6 +3,7 @@
 #include "platform/IniKeyIndex.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ class IniDocument {
     // The value of the first matching key of the first matching section: trimmed of blanks and
     // of one pair of enclosing quotes.
     std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
+    // Calls visit with each key of the first matching section that find can reach (the first
+    // line of each name, trimmed, spelled as in the file), in file order.
+    void forEachKey(std::string_view section,
+                    const std::function<void(std::string_view)>& visit) const;
 
     // Both return whether the document changed. The names must be valid (see IniService).
     bool set(std::string_view section, std::string_view key, std::string_view value);

@@ -189,6 +189,11 @@ std::string IniService::readIniText(const std::string& file, std::string_view se
     return std::string(value ? *value : defaultValue);
 }
 
+void IniService::visitIniKeys(const std::string& file, std::string_view section,
+                              const std::function<void(std::string_view)>& visit) {
+    impl_->current(file).document.forEachKey(section, visit);
+}
+
 bool IniService::writeIniText(const std::string& file, std::string_view section,
                               std::string_view key, std::string_view value) {
     if (!isValidSection(section) || !isValidKey(key) || !fitsOnALine(value))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ class IniService {
     bool writeIniText(const std::string& file, std::string_view section, std::string_view key,
                       std::string_view value);
     bool removeIniKey(const std::string& file, std::string_view section, std::string_view key);
+    // Calls visit with the name of each key of the section that a read can find, in file order:
+    // the first line of each name (compared as reads compare them), trimmed, spelled as in the
+    // file. The names are valid during the call only; visit must not write to the file.
+    void visitIniKeys(const std::string& file, std::string_view section,
+                      const std::function<void(std::string_view)>& visit);
 
     // While a Batch lives, writes to its file are kept in memory (and seen by reads); the file
     // is replaced once when the batch ends. Batches of one file nest.

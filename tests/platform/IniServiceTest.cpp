@@ -230,6 +230,56 @@ TEST(IniServiceTest, BatchWritesTheFileOnceAtItsEnd) {
     EXPECT_EQ(fresh.readIniText(path, "music", "music50", "gone"), "gone");
 }
 
+struct KeyListCase {
+    const char* what;
+    std::optional<std::string> text; // none: no file
+    std::string section;
+    std::string removedKey; // removed before the keys are listed, when not empty
+    std::vector<std::string> keys;
+};
+
+// The keys listed are exactly those a read finds, each once, in file order.
+TEST(IniServiceTest, ListsTheKeysThatReadsFind) {
+    const KeyListCase cases[] = {
+        {"no file", std::nullopt, "music", "", {}},
+        {"no such section", "[set]\nsound=1\n", "music", "", {}},
+        {"names trimmed, other lines skipped", "[ Music ]\n; k=0\n a = 1 \nnot a key\n\n=2\nb=\n",
+         " music", "", {"a", "b"}},
+        {"first of a repeated name", "[m]\nK=1\nj=2\nk=3\n", "m", "", {"K", "j"}},
+        {"a removed first line uncovers the next", "[m]\nk=1\nj=2\nK=3\n", "m", "k", {"j", "K"}},
+        {"removed key", "[m]\na=1\nb=2\n", "m", "a", {"b"}},
+        {"only the first of a repeated section", "[m]\na=1\n[x]\nz=0\n[M]\nb=2\n", "m", "",
+         {"a"}},
+    };
+    for (const KeyListCase& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("data.ini");
+        if (c.text)
+            dir.write("data.ini", *c.text);
+        IniService ini;
+        if (!c.removedKey.empty())
+            ASSERT_TRUE(ini.removeIniKey(path, c.section, c.removedKey)) << c.what;
+        std::vector<std::string> keys;
+        ini.visitIniKeys(path, c.section, [&](std::string_view key) { keys.emplace_back(key); });
+        EXPECT_EQ(keys, c.keys) << c.what;
+        for (const std::string& key : keys)
+            EXPECT_NE(ini.readIniText(path, c.section, key, "<missing>"), "<missing>") << c.what;
+    }
+}
+
+TEST(IniServiceTest, ListsWrittenKeysWithinABatch) {
+    TempDir dir;
+    const std::string path = dir.file("data.ini");
+    dir.write("data.ini", "[m]\na=1\n[x]\nz=0\n");
+    IniService ini;
+    IniService::Batch batch(ini, path);
+    ASSERT_TRUE(ini.writeIniText(path, "m", "b", "2"));
+    ASSERT_TRUE(ini.writeIniText(path, "m", "A", "3"));
+    std::vector<std::string> keys;
+    ini.visitIniKeys(path, "m", [&](std::string_view key) { keys.emplace_back(key); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(IniServiceTest, UnreadableFileIsNeverOverwritten) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
