@@ -6,6 +6,7 @@
 #include "shell/Feedback.h"
 #include "shell/Form.h"
 
+#include <limits>
 #include <string>
 #include <unordered_set>
 
@@ -18,8 +19,8 @@ namespace {
 std::unordered_set<std::string> StoredPaths(App& app) {
     const SongLibraryFile library(app);
     std::unordered_set<std::string> paths;
-    const int songCount = app.state.librarySongCount;
-    for (int n = 1; n <= songCount; ++n)
+    for (const int n :
+         library.songNumbers(app.state.librarySongCount, SongLibraryFile::SongKeys::Path))
         if (std::string path = library.path(n); !path.empty())
             paths.insert(std::move(path));
     return paths;
@@ -58,7 +59,10 @@ void AddSongsToLibrary(App& app) {
             continue;
         }
         // The path goes in first: one the file cannot hold (a line break in a name) leaves no
-        // row, no raised count and no key behind, and the rest of the selection goes on.
+        // row, no raised count and no key behind, and the rest of the selection goes on. Past
+        // the highest song number there is none left to give.
+        if (state.librarySongCount == std::numeric_limits<int>::max())
+            continue;
         const int song = state.librarySongCount + 1;
         if (!library.setPath(song, path))
             continue;

@@ -7,6 +7,10 @@
 #include "shell/Feedback.h"
 #include "shell/Form.h"
 
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 using namespace form;
 using platform::MessageAnswer;
 using platform::MessageButtons;
@@ -44,7 +48,10 @@ void AddSongToPlaylist(App& app) {
         app.ui.messageBox("播放列表中已存在此歌曲！", MessageButtons::Ok);
         return;
     }
-    if (const int song = LocalRowSongNumber(app, state.selectedLocalIndex); song > 0) {
+    // With the highest order number taken there is none left to give: the song stays out.
+    const bool orderNumberLeft = state.playlistOrderCount < std::numeric_limits<int>::max();
+    if (const int song = LocalRowSongNumber(app, state.selectedLocalIndex);
+        song > 0 && orderNumberLeft) {
         SongLibraryFile library(app);
         const platform::IniService::Batch batch(app.ini, library.fileName());
         library.setPlaylistMember(song, true);
@@ -79,9 +86,19 @@ void ClearPlaylist(App& app) {
         {
             SongLibraryFile library(app);
             const platform::IniService::Batch batch(app.ini, library.fileName());
-            const int songCount = app.state.librarySongCount;
-            for (int n = 1; n <= songCount; ++n)
-                library.setPlaylistMember(n, false);
+            // Every number up to the highest one that has a key is unmarked, gaps included, as
+            // long as there are no more gaps than numbers; else only the numbers with a key (a gap
+            // reads as no member anyway), so that a damaged num or key costs no billion writes.
+            const std::vector<int> listed = library.songNumbers(
+                app.state.librarySongCount, SongLibraryFile::SongKeys::PathOrMembership);
+            const std::int64_t highest = listed.empty() ? 0 : listed.back();
+            if (highest <= 2 * static_cast<std::int64_t>(listed.size())) {
+                for (std::int64_t n = 1; n <= highest; ++n)
+                    library.setPlaylistMember(static_cast<int>(n), false);
+            } else {
+                for (const int n : listed)
+                    library.setPlaylistMember(n, false);
+            }
         }
         app.ui.listAddItem(列表框1, "播放列表----0");
     }

@@ -2,6 +2,9 @@
 
 #include "app/App.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 constexpr std::string_view kSection = "music";
@@ -10,6 +13,27 @@ std::string songKey(std::string_view prefix, int song) {
     std::string key(prefix);
     key += platform::toText(song);
     return key;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return p == (t >= 'A' && t <= 'Z' ? static_cast<char>(t - 'A' + 'a') : t);
+           });
+}
+
+// The number as songKey spells it (digits only, no sign, no leading zero, within int), else 0:
+// only that spelling is found by the reads of song n.
+int songNumberOfKey(std::string_view digits) {
+    if (digits.empty() || digits.size() > 10 || digits.front() == '0')
+        return 0;
+    std::int64_t number = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number <= INT32_MAX ? static_cast<int>(number) : 0;
 }
 
 } // namespace
@@ -51,6 +75,27 @@ bool SongLibraryFile::isPlaylistMember(int song) const {
 
 int SongLibraryFile::orderNumber(int song) const {
     return readNumber(songKey("musicsx", song));
+}
+
+std::vector<int> SongLibraryFile::songNumbers(int highest, SongKeys keys) const {
+    std::vector<int> numbers;
+    auto take = [&](int song) {
+        if (song >= 1 && song <= highest)
+            numbers.push_back(song);
+    };
+    app_.ini.visitIniKeys(fileName(), kSection, [&](std::string_view key) {
+        if (!startsWithIgnoringCase(key, "music"))
+            return;
+        const std::string_view rest = key.substr(5);
+        take(songNumberOfKey(rest)); // music<n>
+        if (keys == SongKeys::PathOrMembership && startsWithIgnoringCase(rest, "xz"))
+            take(songNumberOfKey(rest.substr(2))); // musicxz<n>
+    });
+    // Files written by this program list the keys in ascending number already.
+    if (!std::is_sorted(numbers.begin(), numbers.end()))
+        std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 bool SongLibraryFile::setHighestSongNumber(int number) {

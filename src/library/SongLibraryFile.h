@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct App;
 
@@ -15,6 +16,8 @@ std::string FileNamePart(std::string_view path);
 // to the file (the INI service keeps the parsed file while it is unchanged on disk).
 class SongLibraryFile {
   public:
+    enum class SongKeys { Path, PathOrMembership };
+
     explicit SongLibraryFile(App& app) : app_(app) {}
 
     int highestSongNumber() const;         // num; missing or no number gives 0
@@ -22,6 +25,10 @@ class SongLibraryFile {
     std::string path(int song) const;      // "" for a removed song (a gap)
     bool isPlaylistMember(int song) const; // only the exact "真" counts
     int orderNumber(int song) const;
+    // The song numbers 1 to `highest` that have a path key, or with PathOrMembership a path or a
+    // playlist membership key, ascending: every other number reads as a gap that is no member.
+    // Taken from the file's key list, so a damaged num costs nothing.
+    std::vector<int> songNumbers(int highest, SongKeys keys) const;
 
     // Each write is refused (false, nothing changed) when the file cannot take the value. A path
     // that would not read back as given is refused too; the song then has no path key.

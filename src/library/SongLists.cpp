@@ -59,7 +59,8 @@ void ReloadSongLists(App& app) {
     const int songCount = state.librarySongCount;
     const int highestOrder = state.playlistOrderCount;
     std::vector<PlaylistEntry> members;
-    for (int n = 1; n <= songCount; ++n) {
+    for (const int n :
+         library.songNumbers(songCount, SongLibraryFile::SongKeys::PathOrMembership)) {
         const std::string path = library.path(n);
         const std::string name = FileNamePart(path);
         if (!path.empty())
@@ -82,9 +83,9 @@ int LocalRowSongNumber(App& app, int row) {
         return 0;
     const SongLibraryFile library(app);
     const platform::IniService::Batch snapshot(app.ini, library.fileName());
-    const int songCount = app.state.librarySongCount;
     int seen = 0;
-    for (int n = 1; n <= songCount; ++n)
+    for (const int n :
+         library.songNumbers(app.state.librarySongCount, SongLibraryFile::SongKeys::Path))
         if (!library.path(n).empty() && ++seen == row)
             return n;
     return 0;

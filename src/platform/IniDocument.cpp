@@ -165,7 +165,8 @@ void IniDocument::forEachKey(std::string_view section,
         const Line& line = found->lines[number];
         if (!line.isKey || line.removed)
             continue;
-        const std::string_view key = splitKeyLine(lineText(line))->key;
+        const std::string_view text = lineText(line);
+        const std::string_view key = trim(text.substr(0, text.find('='))); // as splitKeyLine
         // Of a repeated name only the indexed line counts; without repeats every line is.
         if (!found->hasDuplicateKeys || findKey(*found, key) == number)
             visit(key);

@@ -243,13 +243,15 @@ TEST(IniServiceTest, ListsTheKeysThatReadsFind) {
     const KeyListCase cases[] = {
         {"no file", std::nullopt, "music", "", {}},
         {"no such section", "[set]\nsound=1\n", "music", "", {}},
-        {"names trimmed, other lines skipped", "[ Music ]\n; k=0\n a = 1 \nnot a key\n\n=2\nb=\n",
-         " music", "", {"a", "b"}},
+        {"names trimmed, other lines skipped",
+         "[ Music ]\n; k=0\n a = 1 \nnot a key\n\n=2\nb=\n",
+         " music",
+         "",
+         {"a", "b"}},
         {"first of a repeated name", "[m]\nK=1\nj=2\nk=3\n", "m", "", {"K", "j"}},
         {"a removed first line uncovers the next", "[m]\nk=1\nj=2\nK=3\n", "m", "k", {"j", "K"}},
         {"removed key", "[m]\na=1\nb=2\n", "m", "a", {"b"}},
-        {"only the first of a repeated section", "[m]\na=1\n[x]\nz=0\n[M]\nb=2\n", "m", "",
-         {"a"}},
+        {"only the first of a repeated section", "[m]\na=1\n[x]\nz=0\n[M]\nb=2\n", "m", "", {"a"}},
     };
     for (const KeyListCase& c : cases) {
         TempDir dir;
@@ -257,8 +259,9 @@ TEST(IniServiceTest, ListsTheKeysThatReadsFind) {
         if (c.text)
             dir.write("data.ini", *c.text);
         IniService ini;
-        if (!c.removedKey.empty())
+        if (!c.removedKey.empty()) {
             ASSERT_TRUE(ini.removeIniKey(path, c.section, c.removedKey)) << c.what;
+        }
         std::vector<std::string> keys;
         ini.visitIniKeys(path, c.section, [&](std::string_view key) { keys.emplace_back(key); });
         EXPECT_EQ(keys, c.keys) << c.what;
