@@ -62,19 +62,22 @@ void OneKeyWritten(benchmark::State& state) {
 }
 BENCHMARK(OneKeyWritten)->Unit(benchmark::kMillisecond);
 
+// The reads of one rebuild of the lists: three keys of each of the 10,000 songs.
+void ReadEverySongsKeys(Library& library) {
+    for (int n = 1; n <= kSongs; ++n) {
+        const std::string number = std::to_string(n);
+        benchmark::DoNotOptimize(
+            library.ini.readIniText(library.path, "music", "musicsx" + number));
+        benchmark::DoNotOptimize(
+            library.ini.readIniText(library.path, "music", "musicxz" + number, "假"));
+        benchmark::DoNotOptimize(library.ini.readIniText(library.path, "music", "music" + number));
+    }
+}
+
 void ThirtyThousandReads(benchmark::State& state) {
     Library library;
-    for (auto _ : state) {
-        for (int n = 1; n <= kSongs; ++n) {
-            const std::string number = std::to_string(n);
-            benchmark::DoNotOptimize(
-                library.ini.readIniText(library.path, "music", "musicsx" + number));
-            benchmark::DoNotOptimize(
-                library.ini.readIniText(library.path, "music", "musicxz" + number, "假"));
-            benchmark::DoNotOptimize(
-                library.ini.readIniText(library.path, "music", "music" + number));
-        }
-    }
+    for (auto _ : state)
+        ReadEverySongsKeys(library);
 }
 BENCHMARK(ThirtyThousandReads)->Unit(benchmark::kMillisecond);
 
@@ -83,15 +86,7 @@ void ThirtyThousandReadsInBatch(benchmark::State& state) {
     Library library;
     for (auto _ : state) {
         platform::IniService::Batch batch(library.ini, library.path);
-        for (int n = 1; n <= kSongs; ++n) {
-            const std::string number = std::to_string(n);
-            benchmark::DoNotOptimize(
-                library.ini.readIniText(library.path, "music", "musicsx" + number));
-            benchmark::DoNotOptimize(
-                library.ini.readIniText(library.path, "music", "musicxz" + number, "假"));
-            benchmark::DoNotOptimize(
-                library.ini.readIniText(library.path, "music", "music" + number));
-        }
+        ReadEverySongsKeys(library);
     }
 }
 BENCHMARK(ThirtyThousandReadsInBatch)->Unit(benchmark::kMillisecond);
