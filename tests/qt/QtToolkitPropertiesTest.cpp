@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qt_test {
 namespace {
 
@@ -15,7 +17,9 @@ using platform::EventType;
 using platform::kWindow;
 
 // Places, sizes and visibility read back exactly as written, for every kind of control, the
-// ones without a widget too. Negative places are kept (the form puts a button at top -2).
+// ones without a widget too. Negative places are kept (the form puts a button at top -2), and
+// so are negative sizes, which the layout may compute for a window too small for a control:
+// the widget itself is then of no size.
 TEST_F(QtToolkitTest, PlacesSizesAndVisibilityReadBackAsWritten) {
     for (const ControlId id : {kFront, kLabel, kTransparent, kButton, kShape, kRadioA, kCheck,
                                kList, kCombo, kBar, kTimer, kDrop, kDialog, kPlayer}) {
@@ -28,6 +32,18 @@ TEST_F(QtToolkitTest, PlacesSizesAndVisibilityReadBackAsWritten) {
         EXPECT_EQ(ui.getTop(id), 33);
         EXPECT_EQ(ui.getWidth(id), 51);
         EXPECT_EQ(ui.getHeight(id), 17);
+        ui.setWidth(id, -12);
+        ui.setHeight(id, -3);
+        EXPECT_EQ(ui.getWidth(id), -12);
+        EXPECT_EQ(ui.getHeight(id), -3);
+        EXPECT_EQ(ui.getLeft(id), -7);
+        EXPECT_EQ(ui.getTop(id), 33);
+        if (const QWidget* widget = ui.widgetOf(id)) {
+            EXPECT_EQ(widget->geometry(), QRect(-7, 33, 0, 0));
+        }
+        ui.setWidth(id, 51);
+        EXPECT_EQ(ui.getWidth(id), 51);
+        EXPECT_EQ(ui.getHeight(id), -3);
         for (const bool shown : {false, true, false}) {
             ui.setVisible(id, shown);
             EXPECT_EQ(ui.isVisible(id), shown);
@@ -170,24 +186,59 @@ class PaintCounter : public QObject {
 };
 
 // The 10 ms and 20 ms ticks write the same captions, colours, places and visibility again and
-// again: that must cost no painting.
+// again, and the transport the same pictures: none of that may cost any painting.
 TEST_F(QtToolkitTest, WritesThatChangeNothingCauseNoRepaint) {
-    processEventsFor(50);
-    PaintCounter counter(*ui.widgetOf(kLabel));
-    for (int i = 0; i < 50; ++i) {
-        ui.setCaption(kLabel, "标签");
-        ui.setTextColor(kLabel, 0x00FFFFFF);
-        ui.setBackColor(kLabel, 0x00808000);
-        ui.setLeft(kLabel, 10);
-        ui.setTop(kLabel, 40);
-        ui.setWidth(kLabel, 80);
-        ui.setVisible(kLabel, true);
+    static const QByteArray red = pictureFile(Qt::red, 16, 16);
+    static const QByteArray blue = pictureFile(Qt::blue, 16, 16);
+    static const QByteArray background = pictureFile(QColor(40, 40, 40), 64, 48, "JPEG");
+    ui.setVisible(kShape, true);
+    const struct {
+        const char* what;
+        ControlId painted;
+        std::function<void()> write;
+        std::function<void()> change;
+    } cases[] = {
+        {"label", kLabel,
+         [&] {
+             ui.setCaption(kLabel, "标签");
+             ui.setTextColor(kLabel, 0x00FFFFFF);
+             ui.setBackColor(kLabel, 0x00808000);
+             ui.setLeft(kLabel, 10);
+             ui.setTop(kLabel, 40);
+             ui.setWidth(kLabel, 80);
+             ui.setHeight(kLabel, 20);
+             ui.setVisible(kLabel, true);
+         },
+         [&] { ui.setCaption(kLabel, "变了"); }},
+        {"picture box", kFront, [&] { ui.setBackColor(kFront, kFrontColour); },
+         [&] { ui.setBackColor(kFront, kBackColour); }},
+        {"picture button", kButton,
+         [&] {
+             ui.setNormalPicture(kButton, bytesOf(red));
+             ui.setHotPicture(kButton, bytesOf(blue));
+         },
+         [&] { ui.setNormalPicture(kButton, bytesOf(blue)); }},
+        {"background", kWindow, [&] { ui.setBackgroundPicture(bytesOf(background)); },
+         [&] { ui.setBackgroundPicture(bytesOf(pictureFile(Qt::green, 64, 48, "JPEG"))); }},
+        {"radio button", kRadioA, [&] { ui.setChecked(kRadioA, true); },
+         [&] { ui.setChecked(kRadioA, false); }},
+        {"check box", kCheck, [&] { ui.setChecked(kCheck, false); },
+         [&] { ui.setChecked(kCheck, true); }},
+        {"bar", kBar, [&] { ui.setBarPosition(kBar, 0); }, [&] { ui.setBarPosition(kBar, 90); }},
+        {"combo box", kCombo, [&] { ui.setSelectedRow(kCombo, 2); },
+         [&] { ui.setSelectedRow(kCombo, 4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        processEventsFor(50); // the paints of the case before
+        PaintCounter counter(*ui.widgetOf(c.painted));
+        for (int i = 0; i < 20; ++i)
+            c.write();
+        processEventsFor(30);
+        EXPECT_EQ(counter.paints, 0);
+        c.change();
+        EXPECT_TRUE(processEventsUntil([&] { return counter.paints > 0; }));
     }
-    processEventsFor(50);
-    EXPECT_EQ(counter.paints, 0);
-
-    ui.setCaption(kLabel, "变了");
-    EXPECT_TRUE(processEventsUntil([&] { return counter.paints > 0; }));
 }
 
 // Constant mouse movement sets the title-bar timer to 20 ms all the time: a running timer

@@ -13,6 +13,7 @@ namespace platform::qt {
 class BackgroundPicture {
   public:
     void setBytes(QByteArray bytes);
+    const QByteArray& bytes() const { return bytes_; }
     // The picture at exactly this size; null when the bytes are no picture.
     const QPixmap& at(QSize size);
 

@@ -5,6 +5,7 @@
 #include "platform/qt/ControlLook.h"
 #include "platform/qt/FilledBox.h"
 #include "platform/qt/PictureButton.h"
+#include "platform/qt/QtBytes.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TextLabel.h"
 #include "platform/qt/VideoSurface.h"
@@ -24,11 +25,6 @@ namespace {
 bool hasWidget(ControlKind kind) {
     return kind != ControlKind::Timer && kind != ControlKind::DropTarget &&
            kind != ControlKind::CommonDialog;
-}
-
-QByteArray viewOf(Bytes bytes) {
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                   static_cast<qsizetype>(bytes.size()));
 }
 
 Event eventOf(EventType type, ControlId control) {
@@ -85,11 +81,11 @@ class Builder {
         control->backColor = spec.backColor;
         control->barMinimum = spec.barMinimum;
         control->barMaximum = std::max(spec.barMinimum, spec.barMaximum);
+        control->place = QRect(spec.left, spec.top, spec.width, spec.height);
         if (hasWidget(spec.kind)) {
             control->widget = createWidget(spec, parentOf(spec));
             setUp(*control, spec);
         } else {
-            control->place = QRect(spec.left, spec.top, spec.width, spec.height);
             control->shown = spec.visible;
             if (spec.kind == ControlKind::Timer)
                 createTimer(*control, spec);
@@ -98,15 +94,14 @@ class Builder {
     }
 
     QWidget* createWidget(const ControlSpec& spec, QWidget& parent) {
-        const ControlId id = spec.id;
         switch (spec.kind) {
         case ControlKind::Label:
         case ControlKind::TransparentLabel:
             return new TextLabel(&parent);
         case ControlKind::PictureButton: {
             auto* button = new PictureButton(&parent);
-            button->setNormalPicture(viewOf(spec.normalPicture));
-            button->setHotPicture(viewOf(spec.hotPicture));
+            button->setNormalPicture(copyBytes(spec.normalPicture));
+            button->setHotPicture(copyBytes(spec.hotPicture));
             return button;
         }
         case ControlKind::PictureBox:
@@ -121,20 +116,10 @@ class Builder {
             return createListBox(spec, parent);
         case ControlKind::ComboBox:
             return createComboBox(spec, parent);
-        case ControlKind::CheckBox: {
-            auto* box = new CheckBox(&parent);
-            box->setChecked(spec.checked);
-            QObject::connect(box, &QAbstractButton::clicked,
-                             [raise = raise_, id] { raise(eventOf(EventType::Click, id)); });
-            return box;
-        }
-        case ControlKind::RadioButton: {
-            auto* radio = new RadioButton(&parent);
-            radio->setChecked(spec.checked);
-            QObject::connect(radio, &QAbstractButton::clicked,
-                             [raise = raise_, id] { raise(eventOf(EventType::Click, id)); });
-            return radio;
-        }
+        case ControlKind::CheckBox:
+            return createChoiceButton(new CheckBox(&parent), spec);
+        case ControlKind::RadioButton:
+            return createChoiceButton(new RadioButton(&parent), spec);
         case ControlKind::ProgressBar: {
             auto* bar = new QProgressBar(&parent);
             bar->setOrientation(Qt::Horizontal);
@@ -150,6 +135,14 @@ class Builder {
         default:
             throw std::invalid_argument("form: a control kind without a widget");
         }
+    }
+
+    // Its click comes once the button has changed its checked state.
+    QWidget* createChoiceButton(QAbstractButton* button, const ControlSpec& spec) {
+        button->setChecked(spec.checked);
+        QObject::connect(button, &QAbstractButton::clicked,
+                         [raise = raise_, id = spec.id] { raise(eventOf(EventType::Click, id)); });
+        return button;
     }
 
     QWidget* createListBox(const ControlSpec& spec, QWidget& parent) {
@@ -197,7 +190,7 @@ class Builder {
     // What every widget of a control has in common.
     void setUp(QtControl& control, const ControlSpec& spec) {
         QWidget& widget = *control.widget;
-        widget.setGeometry(spec.left, spec.top, spec.width, spec.height);
+        widget.setGeometry(widgetGeometry(control.place));
         widget.setFont(controlFont(spec.font));
         // A control's own input ends at the control; the window under it does not get it too.
         widget.setAttribute(Qt::WA_NoMousePropagation);

@@ -4,34 +4,31 @@
 
 namespace platform::qt {
 
-namespace {
-
-QPixmap decode(const QByteArray& bytes) {
-    QPixmap picture;
-    picture.loadFromData(bytes);
-    return picture;
-}
-
-} // namespace
-
 PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {}
 
-void PictureButton::setNormalPicture(const QByteArray& bytes) {
-    normal_ = decode(bytes);
-    update();
+void PictureButton::setNormalPicture(QByteArray bytes) {
+    setPicture(normal_, std::move(bytes));
 }
 
-void PictureButton::setHotPicture(const QByteArray& bytes) {
-    hot_ = decode(bytes);
+void PictureButton::setHotPicture(QByteArray bytes) {
+    setPicture(hot_, std::move(bytes));
+}
+
+void PictureButton::setPicture(Picture& picture, QByteArray bytes) {
+    if (bytes == picture.file)
+        return;
+    picture.file = std::move(bytes);
+    picture.pixmap = QPixmap();
+    picture.pixmap.loadFromData(picture.file);
     update();
 }
 
 bool PictureButton::showsHotPicture() const {
-    return underMouse() && !hot_.isNull();
+    return underMouse() && !hot_.pixmap.isNull();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
-    const QPixmap& picture = showsHotPicture() ? hot_ : normal_;
+    const QPixmap& picture = showsHotPicture() ? hot_.pixmap : normal_.pixmap;
     if (picture.isNull())
         return;
     QPainter painter(this);
@@ -40,12 +37,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 void PictureButton::enterEvent(QEnterEvent*) {
-    if (!hot_.isNull())
+    if (!hot_.pixmap.isNull())
         update();
 }
 
 void PictureButton::leaveEvent(QEvent*) {
-    if (!hot_.isNull())
+    if (!hot_.pixmap.isNull())
         update();
 }
 

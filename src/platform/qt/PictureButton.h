@@ -13,9 +13,10 @@ class PictureButton : public QWidget {
   public:
     explicit PictureButton(QWidget* parent);
 
-    // Picture file bytes (PNG); bytes that do not decode leave no picture.
-    void setNormalPicture(const QByteArray& bytes);
-    void setHotPicture(const QByteArray& bytes);
+    // Picture file bytes (PNG); bytes that do not decode leave no picture. The same bytes again
+    // change nothing and repaint nothing.
+    void setNormalPicture(QByteArray bytes);
+    void setHotPicture(QByteArray bytes);
     bool showsHotPicture() const;
 
   protected:
@@ -24,8 +25,14 @@ class PictureButton : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
-    QPixmap normal_;
-    QPixmap hot_;
+    struct Picture {
+        QByteArray file; // kept to tell a new picture from the one shown
+        QPixmap pixmap;
+    };
+    void setPicture(Picture& picture, QByteArray bytes);
+
+    Picture normal_;
+    Picture hot_;
 };
 
 } // namespace platform::qt

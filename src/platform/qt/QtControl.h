@@ -23,7 +23,7 @@ struct QtControl {
     ControlKind kind = ControlKind::Label;
     QWidget* widget = nullptr; // none for timers, drop targets and common dialogs
     QTimer* timer = nullptr;
-    QRect place;       // of a control without a widget
+    QRect place;       // as the program set it: a widget cannot take a negative size
     bool shown = true; // of a control without a widget
     std::string caption;
     std::optional<Colour> textColor; // none: the toolkit's default
@@ -33,6 +33,11 @@ struct QtControl {
     int timerPeriod = 0;
     std::string dialogFileName;
 };
+
+// A place as a widget takes it: a negative width or height is none.
+inline QRect widgetGeometry(const QRect& place) {
+    return QRect(place.topLeft(), place.size().expandedTo(QSize(0, 0)));
+}
 
 // The controls by id; ids that the form does not use stay empty.
 using ControlTable = std::vector<std::unique_ptr<QtControl>>;

@@ -6,6 +6,7 @@
 #include "platform/qt/ControlLook.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/PictureButton.h"
+#include "platform/qt/QtBytes.h"
 #include "platform/qt/QtText.h"
 
 #include <QAbstractButton>
@@ -21,11 +22,6 @@ namespace {
 
 constexpr Colour kDefaultTextColour = 0x00000000;
 constexpr Colour kDefaultBackColour = 0x00FFFFFF;
-
-QByteArray viewOf(Bytes bytes) {
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                   static_cast<qsizetype>(bytes.size()));
-}
 
 } // namespace
 
@@ -74,12 +70,12 @@ void QtToolkit::setBackColor(ControlId id, Colour colour) {
 
 void QtToolkit::setNormalPicture(ControlId id, Bytes png) {
     if (control(id).kind == ControlKind::PictureButton)
-        static_cast<PictureButton&>(widget(id)).setNormalPicture(viewOf(png));
+        static_cast<PictureButton&>(widget(id)).setNormalPicture(copyBytes(png));
 }
 
 void QtToolkit::setHotPicture(ControlId id, Bytes png) {
     if (control(id).kind == ControlKind::PictureButton)
-        static_cast<PictureButton&>(widget(id)).setHotPicture(viewOf(png));
+        static_cast<PictureButton&>(widget(id)).setHotPicture(copyBytes(png));
 }
 
 int QtToolkit::getTimerPeriod(ControlId id) const {

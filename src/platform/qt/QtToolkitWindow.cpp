@@ -17,8 +17,7 @@ namespace platform::qt {
 QRect QtToolkit::placeOf(ControlId id) const {
     if (id == kWindow)
         return window_ ? window_->geometry() : QRect();
-    const QtControl& c = control(id);
-    return c.widget ? c.widget->geometry() : c.place;
+    return control(id).place;
 }
 
 // Writes only what changes: the layout writes the same places again and again.
@@ -27,14 +26,13 @@ void QtToolkit::place(ControlId id, const QRect& rect) {
         return;
     if (id == kWindow) {
         if (window_)
-            window_->setGeometry(rect);
+            window_->setGeometry(widgetGeometry(rect));
         return;
     }
     QtControl& c = control(id);
+    c.place = rect;
     if (c.widget)
-        c.widget->setGeometry(rect);
-    else
-        c.place = rect;
+        c.widget->setGeometry(widgetGeometry(rect));
 }
 
 int QtToolkit::getLeft(ControlId id) const {
@@ -62,12 +60,12 @@ void QtToolkit::setTop(ControlId id, int value) {
 
 void QtToolkit::setWidth(ControlId id, int value) {
     const QRect rect = placeOf(id);
-    place(id, QRect(rect.x(), rect.y(), std::max(0, value), rect.height()));
+    place(id, QRect(rect.x(), rect.y(), value, rect.height()));
 }
 
 void QtToolkit::setHeight(ControlId id, int value) {
     const QRect rect = placeOf(id);
-    place(id, QRect(rect.x(), rect.y(), rect.width(), std::max(0, value)));
+    place(id, QRect(rect.x(), rect.y(), rect.width(), value));
 }
 
 bool QtToolkit::isVisible(ControlId id) const {
