@@ -155,7 +155,23 @@ bool FakeToolkit::getLastInputInfo(platform::LastInputInfo& info) {
 void FakeToolkit::fire(const platform::Event& event) {
     if (sink_ == nullptr)
         throw std::logic_error("FakeToolkit::fire before createWindow");
+    if (event.type == platform::EventType::Click)
+        clickChoiceButton(event.control);
     sink_->handleEvent(event);
+}
+
+// A user's click changes a check box or radio button before its event, as the real toolkit
+// does: a check box flips, a radio button is checked and the others of its panel unchecked.
+void FakeToolkit::clickChoiceButton(ControlId id) {
+    Control& clicked = at(id);
+    if (clicked.spec.kind == platform::ControlKind::CheckBox) {
+        clicked.checked = !clicked.checked;
+    } else if (clicked.spec.kind == platform::ControlKind::RadioButton) {
+        for (auto& [otherId, other] : controls_)
+            if (other.spec.kind == platform::ControlKind::RadioButton &&
+                other.spec.parent == clicked.spec.parent)
+                other.checked = otherId == id;
+    }
 }
 
 void FakeToolkit::fire(platform::EventType type, ControlId control) {

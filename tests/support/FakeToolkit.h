@@ -141,7 +141,8 @@ class FakeToolkit : public platform::Toolkit {
     std::uint32_t getTickCount() const override { return tickCount; }
 
     // --- driving the double ---
-    // Delivers an event to the sink the window was created with.
+    // Delivers an event to the sink the window was created with; a Click first changes a check
+    // box or radio button as a user's click does.
     void fire(const platform::Event& event);
     void fire(platform::EventType type, platform::ControlId control);
 
@@ -190,6 +191,7 @@ class FakeToolkit : public platform::Toolkit {
     std::deque<std::string> fileDialogAnswers;                          // "" is a cancel
 
   private:
+    void clickChoiceButton(platform::ControlId id);
     Control& at(platform::ControlId id);
     const Control& at(platform::ControlId id) const;
 
