@@ -17,5 +17,5 @@ else
 fi
 
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+xvfb-run -a -s "-noreset -screen 0 1920x1080x24" \
   ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"

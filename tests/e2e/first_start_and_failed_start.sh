@@ -2,11 +2,10 @@
 # A first start beside only the executable makes the picture folder and the two empty data
 # files; a start where they cannot be made shows the failure box and ends with exit code 0.
 #
-# Usage: first_start_and_failed_start.sh <yueting executable> [display number, default 88]
+# Usage: first_start_and_failed_start.sh <yueting executable>
 set -euo pipefail
 
 program=$1
-display=:${2:-88}
 source "$(dirname "$0")/support/e2e_common.sh"
 
 # First start: the work folder holds only the executable.

@@ -3,12 +3,11 @@
 # both lists after a restart. Runs the real program under its own Xvfb display and drives it
 # with xdotool.
 #
-# Usage: library_survives_restart.sh <yueting executable> [display number, default 94]
+# Usage: library_survives_restart.sh <yueting executable>
 # Leaves its screenshots in $E2E_KEEP when that names a folder.
 set -euo pipefail
 
 program=$1
-display=:${2:-94}
 source "$(dirname "$0")/support/e2e_common.sh"
 
 mkdir -p "$work/songs"

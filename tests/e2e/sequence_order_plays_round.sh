@@ -4,11 +4,10 @@
 # partial second (2.02 s, 2.5 s, 2.98 s). Runs the real program with libmpv under its own Xvfb
 # display and watches from outside which media file the process has open.
 #
-# Usage: sequence_order_plays_round.sh <yueting executable> [display number, default 95]
+# Usage: sequence_order_plays_round.sh <yueting executable>
 set -euo pipefail
 
 program=$1
-display=:${2:-95}
 source "$(dirname "$0")/support/e2e_common.sh"
 
 tracks=()

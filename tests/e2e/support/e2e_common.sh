@@ -1,7 +1,7 @@
 # Shared steps of the scripts that run the real program under Xvfb and drive it with xdotool;
 # not a test of its own, so it lies outside e2e/*.sh. Source it after setting `program` (the
-# yueting executable) and `display` (":95").
-# It makes the work folder $work, starts Xvfb, and cleans both up on exit.
+# yueting executable).
+# It makes the work folder $work, starts Xvfb on a free display, and cleans both up on exit.
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -38,10 +38,13 @@ wait_for() {
 mkdir -p "$work/app/config" "$work/media"
 cp "$program" "$work/app/yueting"
 
-export DISPLAY=$display
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number to fd 3. Without -noreset the server resets
+# whenever its last client leaves, and a program started during that reset cannot connect.
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
-wait_for xdotool getmouselocation || fail "no X server on $display"
+wait_for test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+wait_for xdotool getmouselocation || fail "no X server on $DISPLAY"
 
 # A sine tone of the given seconds as an mp3.
 make_tone() { # path seconds
