@@ -133,31 +133,38 @@ TEST(IniServiceTest, KilledWriterLeavesOldOrNewFile) {
     constexpr std::size_t kValueSize = 1 << 20;
     ASSERT_TRUE(IniService().writeIniText(path, "music", "num", "7"));
     std::mt19937 random(20240601);
-    bool completedWrites = false;
 
     for (int round = 0; round < 10; ++round) {
+        // The writer tells of each whole write, so that every round kills it in the middle of
+        // a later one however slowly it runs.
+        int written[2];
+        ASSERT_EQ(::pipe(written), 0);
         const pid_t writer = ::fork();
         ASSERT_NE(writer, -1);
         if (writer == 0) {
+            ::close(written[0]);
             IniService ini;
-            for (unsigned n = 0;; ++n)
+            for (unsigned n = 0;; ++n) {
                 ini.writeIniText(path, "music", "big",
                                  std::string(kValueSize, static_cast<char>('a' + n % 26)));
+                if (n == 0 && ::write(written[1], "w", 1) != 1)
+                    ::_exit(1);
+            }
         }
-        ::usleep(std::uniform_int_distribution<useconds_t>(2000, 40000)(random));
+        ::close(written[1]);
+        char told = 0;
+        EXPECT_EQ(::read(written[0], &told, 1), 1) << "round " << round;
+        ::close(written[0]);
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 40000)(random));
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
 
         IniService reader;
         EXPECT_EQ(reader.readIniText(path, "music", "num"), "7");
         const std::string big = reader.readIniText(path, "music", "big");
-        if (!big.empty()) {
-            EXPECT_EQ(big.size(), kValueSize) << "round " << round;
-            EXPECT_EQ(big.find_first_not_of(big.front()), std::string::npos) << "round " << round;
-            completedWrites = true;
-        }
+        ASSERT_EQ(big.size(), kValueSize) << "round " << round;
+        EXPECT_EQ(big.find_first_not_of(big.front()), std::string::npos) << "round " << round;
     }
-    EXPECT_TRUE(completedWrites) << "no writer got as far as one whole write";
 
     // The next writer sweeps away the temporary files of the killed ones.
     ASSERT_TRUE(IniService().writeIniText(path, "music", "num", "8"));

@@ -76,8 +76,16 @@ start_program() {
         fail "the main window did not appear"
     local window
     window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # The window shows before its start-up runs, and the start-up centres it: a place read
+    # earlier would be stale.
+    wait_for window_is_centred "$window" || fail "the main window was not centred"
     sleep 1
+}
+
+# Reads the window's X, Y, WIDTH and HEIGHT; true when it is centred on the 1920 x 1080 screen.
+window_is_centred() { # window
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    ((X == (1920 - WIDTH) / 2 && Y == (1080 - HEIGHT) / 2))
 }
 
 stop_program() {
