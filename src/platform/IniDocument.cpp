@@ -85,7 +85,9 @@ IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
         const std::size_t next = end == std::string::npos ? text_.size() : end + 1;
         if (end == std::string::npos)
             end = text_.size();
-        else if (end > begin && text_[end - 1] == '\r')
+        // Returns at a line's end belong to its line break, also on a last line without a line
+        // feed: kept in the line, they would change its value once a rewrite ends it properly.
+        while (end > begin && text_[end - 1] == '\r')
             --end;
         if (firstLine && next > end + 1)
             lineEnd_ = "\r\n";

@@ -50,6 +50,8 @@ const std::vector<ProfileCase> kProfileCases = {
      "假", "真"},
     {"ChineseKey", "[music]\n顺序=3\n", Operation::Read, "music", "顺序", "", "3"},
     {"WindowsLineEnds", "[a]\r\nk=1\r\n", Operation::Read, "a", "k", "", "1"},
+    {"ReturnEndsLastLine", "[a]\r\nk=1\r", Operation::Read, "a", "k", "", "1"},
+    {"ReturnsBeforeLineFeedEndTheLine", "[a]\r\r\nk=1\r\r\r\n", Operation::Read, "a", "k", "", "1"},
     {"ByteOrderMarkSkipped", "\xEF\xBB\xBF[a]\nk=1\n", Operation::Read, "a", "k", "", "1"},
 
     {"WriteReplacesInPlace", "; head\n[a]\n  K = 1\nj=2\n", Operation::Write, "A", "k", "5",
@@ -67,6 +69,7 @@ const std::vector<ProfileCase> kProfileCases = {
      "[music]\n顺序=2\n"},
     {"WriteKeepsWindowsLineEnds", "[a]\r\nk=1\r\n", Operation::Write, "a", "j", "2",
      "[a]\r\nk=1\r\nj=2\r\n"},
+    {"WriteAfterReturnsAtEnd", "[a]\nk=1\r\r", Operation::Write, "a", "j", "2", "[a]\nk=1\nj=2\n"},
     {"WriteEmptyValue", "[a]\nk=1\n", Operation::Write, "a", "k", "", "[a]\nk=\n"},
     {"RefusesLineFeed", "[a]\nk=1\n", Operation::Write, "a", "k", "x\ny", "[a]\nk=1\n", false},
     {"RefusesCarriageReturn", "[a]\nk=1\n", Operation::Write, "a", "k", "x\ry", "[a]\nk=1\n",
