@@ -1,7 +1,7 @@
 // The 10 ms progress tick while a track plays, on the test doubles: its time, the heap
 // allocations it makes, which should be none (its texts are short enough to stay inline), and
 // its looks at files (the INI service's stat and open), which should be none too.
-#include "app/App.h"
+#include "state/App.h"
 #include "app/EventBindings.h"
 #include "playback/ProgressTick.h"
 #include "playback/Transport.h"

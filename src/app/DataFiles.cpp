@@ -1,6 +1,6 @@
 #include "app/DataFiles.h"
 
-#include "app/App.h"
+#include "state/App.h"
 
 int EnsureDataFiles(App& app) {
     const std::string pictureFolder = app.pathInRunDirectory("backpic");

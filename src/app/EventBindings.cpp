@@ -1,6 +1,6 @@
 #include "app/EventBindings.h"
 
-#include "app/App.h"
+#include "app/PlayerEventForwarding.h"
 #include "app/Startup.h"
 #include "library/LocalList.h"
 #include "library/Playlist.h"
@@ -9,7 +9,7 @@
 #include "shell/Form.h"
 #include "shell/HelpOverlay.h"
 #include "shell/Panels.h"
-#include "shell/PlayerEventForwarding.h"
+#include "state/App.h"
 
 namespace {
 

@@ -20,10 +20,14 @@ struct EventBinding {
 // The one table of the program's event bindings.
 std::span<const EventBinding> EventBindings();
 
-// Hands each event of the toolkit to the routine that the table binds to it.
+// Hands each event of the toolkit to the routine that the table binds to it. Throws
+// std::logic_error when the table binds one event twice.
 class EventDispatcher : public platform::EventSink {
   public:
     explicit EventDispatcher(App& app);
+    ~EventDispatcher() override;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
     void handleEvent(const platform::Event& event) override;
 
   private:

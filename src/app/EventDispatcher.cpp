@@ -1,6 +1,10 @@
 #include "app/EventBindings.h"
 
 #include "shell/Form.h"
+#include "state/App.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace {
 constexpr int kEventTypeCount = static_cast<int>(platform::EventType::FileDropped) + 1;
@@ -15,12 +19,23 @@ EventDispatcher::EventDispatcher(App& app)
     : app_(app), controlHandlers_(form::ControlCount * kEventTypeCount, nullptr),
       menuHandlers_(kMenuItemCount, nullptr) {
     for (const EventBinding& binding : EventBindings()) {
-        if (binding.type == platform::EventType::MenuItemSelected)
-            menuHandlers_.at(static_cast<std::size_t>(binding.control)) = binding.handler;
-        else
-            controlHandlers_.at(static_cast<std::size_t>(slot(binding.control, binding.type))) =
-                binding.handler;
+        EventHandler& handler = binding.type == platform::EventType::MenuItemSelected
+                                    ? menuHandlers_.at(static_cast<std::size_t>(binding.control))
+                                    : controlHandlers_.at(static_cast<std::size_t>(
+                                          slot(binding.control, binding.type)));
+        // A second row for the same event would silently replace the first.
+        if (handler != nullptr)
+            throw std::logic_error("two event bindings for control " +
+                                   std::to_string(binding.control) + ", event " +
+                                   std::to_string(static_cast<int>(binding.type)));
+        handler = binding.handler;
     }
+    app_.events = this;
+}
+
+EventDispatcher::~EventDispatcher() {
+    if (app_.events == this)
+        app_.events = nullptr;
 }
 
 void EventDispatcher::handleEvent(const platform::Event& event) {

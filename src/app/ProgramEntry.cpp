@@ -1,8 +1,8 @@
 #include "app/ProgramEntry.h"
 
-#include "app/App.h"
 #include "app/EventBindings.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 namespace {
 // The start routine of the program; it has nothing to do.

@@ -1,12 +1,12 @@
 #include "app/Startup.h"
 
-#include "app/App.h"
 #include "app/DataFiles.h"
 #include "library/SongLists.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"
 #include "shell/Layout.h"
 #include "shell/Pictures.h"
+#include "state/App.h"
 
 using namespace form;
 

@@ -1,6 +1,6 @@
 #include "library/LocalList.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "library/SongLibraryFile.h"
 #include "library/SongLists.h"
 #include "shell/Feedback.h"

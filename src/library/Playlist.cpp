@@ -1,6 +1,6 @@
 #include "library/Playlist.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "library/PlaylistMatch.h"
 #include "library/SongLibraryFile.h"
 #include "library/SongLists.h"

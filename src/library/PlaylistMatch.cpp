@@ -1,6 +1,6 @@
 #include "library/PlaylistMatch.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "library/SongLibraryFile.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "library/SongLibraryFile.h"
 
-#include "app/App.h"
+#include "state/App.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "library/SongLists.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "library/SongLibraryFile.h"
 #include "shell/Form.h"
 

@@ -1,6 +1,6 @@
 #include "playback/PlayOrder.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "playback/PlayerObjects.h"
 #include "playback/Transport.h"
 #include "shell/Form.h"

@@ -1,6 +1,6 @@
 #include "playback/PlayerObjects.h"
 
-#include "app/App.h"
+#include "state/App.h"
 
 using platform::Player;
 using platform::PlayerRef;

@@ -1,6 +1,6 @@
 #include "playback/ProgressTick.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "playback/PlayOrder.h"
 #include "playback/PlayerObjects.h"
 #include "playback/VideoView.h"

@@ -1,6 +1,6 @@
 #include "playback/VideoView.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "playback/LowerCaseText.h"
 #include "shell/Form.h"
 

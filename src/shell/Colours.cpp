@@ -1,6 +1,6 @@
 #include "shell/Colours.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "shell/Form.h"
 
 platform::Colour InvertColor(platform::Colour colour) {

@@ -1,6 +1,6 @@
 #include "shell/Feedback.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "shell/Form.h"
 
 using namespace form;

@@ -1,6 +1,6 @@
 #include "shell/HelpOverlay.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "platform/Files.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"

@@ -1,6 +1,6 @@
 #include "shell/Layout.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "shell/Colours.h"
 #include "shell/Form.h"
 #include "shell/Panels.h"

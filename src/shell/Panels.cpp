@@ -1,6 +1,6 @@
 #include "shell/Panels.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"
 

@@ -3,7 +3,7 @@
 
 #include "QtToolkitTestSupport.h"
 
-#include "app/App.h"
+#include "state/App.h"
 #include "app/EventBindings.h"
 #include "shell/Form.h"
 #include "support/FakePlayer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/App.h"
+#include "state/App.h"
 #include "app/EventBindings.h"
 #include "shell/Form.h"
 #include "support/FakePlayer.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/AppState.h"
 #include "platform/Files.h"
 #include "platform/IniService.h"
 #include "platform/Player.h"
 #include "platform/Text.h"
 #include "platform/Toolkit.h"
+#include "state/AppState.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +25,9 @@ struct App {
     platform::FileSearch search;
     platform::Random random;
     AppState state;
+    // Where the toolkit's events go (the event table's dispatcher); set when it is made, so that
+    // a handler can hand an event on as if it had come from another control.
+    platform::EventSink* events = nullptr;
 
     const std::string& runDirectory() const { return runDir_; }
     const std::string& executableName() const { return exeName_; }

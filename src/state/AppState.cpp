@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 void InitAppState(AppState& state) {
     state = AppState{};

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "state/App.h"
 
 #include <algorithm>
 
