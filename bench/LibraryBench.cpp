@@ -1,11 +1,11 @@
 // The song library handlers on large libraries: rebuilding both lists when every song is in the
 // playlist, and adding a dialog's worth of new files. Both must grow with the library, not with
 // its square: the rebuild of 100,000 songs should cost about ten times that of 10,000.
-#include "state/App.h"
 #include "app/EventBindings.h"
 #include "library/LocalList.h"
 #include "library/SongLists.h"
 #include "shell/Form.h"
+#include "state/App.h"
 #include "support/FakePlayer.h"
 #include "support/FakeToolkit.h"
 #include "support/TempDir.h"

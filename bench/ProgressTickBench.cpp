@@ -1,11 +1,11 @@
 // The 10 ms progress tick while a track plays, on the test doubles: its time, the heap
 // allocations it makes, which should be none (its texts are short enough to stay inline), and
 // its looks at files (the INI service's stat and open), which should be none too.
-#include "state/App.h"
 #include "app/EventBindings.h"
 #include "playback/ProgressTick.h"
 #include "playback/Transport.h"
 #include "shell/Form.h"
+#include "state/App.h"
 #include "support/FakePlayer.h"
 #include "support/FakeToolkit.h"
 #include "support/TempDir.h"

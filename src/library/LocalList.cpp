@@ -1,10 +1,10 @@
 #include "library/LocalList.h"
 
-#include "state/App.h"
 #include "library/SongLibraryFile.h"
 #include "library/SongLists.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 #include <limits>
 #include <string>

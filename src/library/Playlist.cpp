@@ -1,11 +1,11 @@
 #include "library/Playlist.h"
 
-#include "state/App.h"
 #include "library/PlaylistMatch.h"
 #include "library/SongLibraryFile.h"
 #include "library/SongLists.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 #include <cstdint>
 #include <limits>

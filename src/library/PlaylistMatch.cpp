@@ -1,7 +1,7 @@
 #include "library/PlaylistMatch.h"
 
-#include "state/App.h"
 #include "library/SongLibraryFile.h"
+#include "state/App.h"
 
 #include <cstdint>
 

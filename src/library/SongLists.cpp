@@ -1,8 +1,8 @@
 #include "library/SongLists.h"
 
-#include "state/App.h"
 #include "library/SongLibraryFile.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 #include <algorithm>
 #include <vector>

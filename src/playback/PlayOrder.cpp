@@ -1,9 +1,9 @@
 #include "playback/PlayOrder.h"
 
-#include "state/App.h"
 #include "playback/PlayerObjects.h"
 #include "playback/Transport.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 using namespace form;
 

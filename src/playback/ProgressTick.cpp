@@ -1,10 +1,10 @@
 #include "playback/ProgressTick.h"
 
-#include "state/App.h"
 #include "playback/PlayOrder.h"
 #include "playback/PlayerObjects.h"
 #include "playback/VideoView.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 using namespace form;
 using platform::toNumber;

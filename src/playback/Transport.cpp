@@ -1,6 +1,5 @@
 #include "playback/Transport.h"
 
-#include "state/App.h"
 #include "library/PlaylistMatch.h"
 #include "library/SongLibraryFile.h"
 #include "playback/PlayState.h"
@@ -10,6 +9,7 @@
 #include "shell/Form.h"
 #include "shell/Panels.h"
 #include "shell/Pictures.h"
+#include "state/App.h"
 
 using namespace form;
 using platform::floorToInt;

@@ -1,8 +1,8 @@
 #include "playback/VideoView.h"
 
-#include "state/App.h"
 #include "playback/LowerCaseText.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "shell/Colours.h"
 
-#include "state/App.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 platform::Colour InvertColor(platform::Colour colour) {
     std::array<std::uint8_t, 4> bytes = platform::intToBytes(colour);

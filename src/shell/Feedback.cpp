@@ -1,7 +1,7 @@
 #include "shell/Feedback.h"
 
-#include "state/App.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 using namespace form;
 

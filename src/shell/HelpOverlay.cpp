@@ -1,10 +1,10 @@
 #include "shell/HelpOverlay.h"
 
-#include "state/App.h"
 #include "platform/Files.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"
 #include "shell/Panels.h"
+#include "state/App.h"
 
 using namespace form;
 

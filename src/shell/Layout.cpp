@@ -1,9 +1,9 @@
 #include "shell/Layout.h"
 
-#include "state/App.h"
 #include "shell/Colours.h"
 #include "shell/Form.h"
 #include "shell/Panels.h"
+#include "state/App.h"
 
 using namespace form;
 using platform::truncateToInt;

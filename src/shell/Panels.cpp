@@ -1,8 +1,8 @@
 #include "shell/Panels.h"
 
-#include "state/App.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"
+#include "state/App.h"
 
 using namespace form;
 

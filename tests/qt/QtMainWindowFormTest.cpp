@@ -3,9 +3,9 @@
 
 #include "QtToolkitTestSupport.h"
 
-#include "state/App.h"
 #include "app/EventBindings.h"
 #include "shell/Form.h"
+#include "state/App.h"
 #include "support/FakePlayer.h"
 #include "support/TempDir.h"
 

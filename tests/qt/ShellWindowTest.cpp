@@ -3,12 +3,12 @@
 
 #include "QtToolkitTestSupport.h"
 
-#include "state/App.h"
 #include "app/EventBindings.h"
 #include "platform/mpv/MpvPlatform.h"
 #include "shell/Colours.h"
 #include "shell/Form.h"
 #include "shell/Layout.h"
+#include "state/App.h"
 #include "support/FakePlayer.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/App.h"
 #include "app/EventBindings.h"
 #include "shell/Form.h"
+#include "state/App.h"
 #include "support/FakePlayer.h"
 #include "support/FakeToolkit.h"
 #include "support/TempDir.h"
