@@ -29,8 +29,8 @@ void ShowPausedPictures(App& app) {
 void PlayPlaylistRow(App& app) {
     const std::string row = app.ui.listItemText(列表框1, app.state.playlistIndex);
     const std::optional<PlaylistSong> song = FindPlaylistRowSong(app, row);
-    // A removed library entry has no path: there is nothing to play, and "播放" would be a lie.
-    if (!song || song->path.empty())
+    // A removed library entry has the empty path, which closes the current media.
+    if (!song)
         return;
     app.player.playerSetUrl(song->path);
     PushFeedback(app, "播放" + FileNamePart(song->path));

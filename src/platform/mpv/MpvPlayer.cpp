@@ -1,7 +1,7 @@
 #include "platform/mpv/MpvPlayer.h"
 
-#include "platform/mpv/MpvStartup.h"
 #include "platform/PlayerTexts.h"
+#include "platform/mpv/MpvStartup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +70,10 @@ bool MpvPlayer::ensureStarted() {
 void MpvPlayer::playerSetUrl(std::string_view path) {
     ++generation_;
     media_ = Media{};
+    if (path.empty()) {
+        closeMedia();
+        return;
+    }
     if (!ensureStarted())
         return;
     // The load replaces whatever played before, even when the file is missing. (mpv's "stop"
@@ -86,6 +90,17 @@ void MpvPlayer::playerSetUrl(std::string_view path) {
     std::error_code error;
     media_.present = std::filesystem::is_regular_file(file, error);
     media_.fileType = fileTypeOf(path);
+}
+
+void MpvPlayer::closeMedia() {
+    // The empty URL is no file for mpv: it would take it for a path to open. A player that never
+    // started has nothing to close.
+    if (ctx_ == nullptr)
+        return;
+    const char* stop[] = {"stop", nullptr};
+    mpv_node result;
+    if (api_->command_ret(ctx_, stop, &result) >= 0)
+        api_->free_node_contents(&result);
 }
 
 bool MpvPlayer::holdsMedia(const PlayerRef& media) const {

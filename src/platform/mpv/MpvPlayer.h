@@ -57,6 +57,7 @@ class MpvPlayer final : public Player {
     };
 
     bool ensureStarted();
+    void closeMedia();
     bool holdsMedia(const PlayerRef& media) const;
     void setPause(bool pause);
     void issueSeek(double seconds);
