@@ -44,6 +44,20 @@ void PlaySelectedSong(App& app) {
     DelayedHide(app, 2000, 列表框1);
 }
 
+void PlayDoubleClickedRow(App& app) {
+    // After the play order has moved playlistIndex on, the row the user picked is still
+    // highlighted, and a double-click on it changes no selection: without this the song playing
+    // would start again instead of the row clicked.
+    const int row = app.ui.getSelectedRow(列表框1);
+    if (row >= 0 && row != app.state.playlistIndex && app.events != nullptr) {
+        platform::Event selected;
+        selected.type = platform::EventType::RowSelected;
+        selected.control = 列表框1;
+        app.events->handleEvent(selected);
+    }
+    PlaySelectedSong(app);
+}
+
 void TogglePlayPause(App& app) {
     RefreshControlsAndMedia(app);
     if (NothingLoaded(app)) {

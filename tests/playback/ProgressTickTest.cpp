@@ -49,6 +49,26 @@ TEST_F(ProgressTickTest, EachPlayOrderChoosesTheRowThatFollows) {
     }
 }
 
+// The play order moves playlistIndex on but not the highlight: a double-click on the highlighted
+// row raises no selection, and plays that row all the same.
+TEST_F(ProgressTickTest, ADoubleClickOnTheStillHighlightedRowPlaysIt) {
+    startPlayingRow(1, 播放顺序);
+    playToEnd();
+    ASSERT_EQ(app.state.playlistIndex, 2);
+    ASSERT_EQ(ui.getSelectedRow(列表框1), 1);
+    ui.fire(platform::EventType::RowDoubleClicked, 列表框1);
+    EXPECT_EQ(player.urlsPlayed, (Urls{"/m/a.mp3", "/m/b.mp3", "/m/a.mp3"}));
+    EXPECT_EQ(app.state.playlistIndex, 1);
+    const auto& log = app.state.feedbackLog;
+    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+              (std::vector<std::string>{"选择播放列表歌曲", "播放a.mp3"}));
+
+    ui.fire(platform::EventType::RowDoubleClicked, 列表框1); // the row last selected: no selection
+    EXPECT_EQ(player.urlsPlayed.back(), "/m/a.mp3");
+    EXPECT_EQ(log.back(), "播放a.mp3");
+    EXPECT_NE(log[log.size() - 2], "选择播放列表歌曲");
+}
+
 TEST_F(ProgressTickTest, WithNoOrderCheckedTheTrackStaysAtItsEnd) {
     startPlayingRow(1, -1);
     const std::size_t messages = app.state.feedbackLog.size();
