@@ -153,7 +153,8 @@ class QtToolkit : public Toolkit, public VideoHost {
     std::map<MenuItemId, QAction*> menuItems_;
     ControlTable controls_;
     EventSink* sink_ = nullptr;
-    bool created_ = false; // the created event has been raised
+    bool created_ = false;     // the created event has been raised
+    bool windowShown_ = false; // shown once the created handler has run
     bool destroyed_ = false;
     bool looping_ = false; // runMessageLoop is running
     bool maximised_ = false;
