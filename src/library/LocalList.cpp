@@ -71,7 +71,8 @@ void AddSongsToLibrary(App& app) {
             continue;
         const std::string name = FileNamePart(path);
         if (stored.contains(path)) {
-            if (!(saved = save()))
+            saved = save();
+            if (!saved)
                 break;
             app.ui.messageBox("本地歌曲列表已存在\r\n" + name, MessageButtons::Ok);
             // Another instance of the program may have added songs meanwhile.

@@ -78,8 +78,10 @@ bool syncFolder(const std::string& folder) {
 
 // A file that is there must be a regular file with a write permission (one without counts as
 // read-only for its owner and for root alike, as on the platforms the data files come from).
-bool mayReplace(const std::string& path, struct stat& existing) {
-    if (::stat(path.c_str(), &existing) != 0)
+// `exists` tells whether there is one whose permissions `existing` holds.
+bool mayReplace(const std::string& path, struct stat& existing, bool& exists) {
+    exists = ::stat(path.c_str(), &existing) == 0;
+    if (!exists)
         return errno == ENOENT;
     return S_ISREG(existing.st_mode) && (existing.st_mode & 0222) != 0 &&
            ::access(path.c_str(), W_OK) == 0;
@@ -90,7 +92,8 @@ bool mayReplace(const std::string& path, struct stat& existing) {
 bool replaceFileAtomically(const std::string& linkOrFile, std::string_view content) {
     const std::string path = finalTarget(linkOrFile);
     struct stat existing {};
-    if (!mayReplace(path, existing))
+    bool exists = false;
+    if (!mayReplace(path, existing, exists))
         return false;
     const std::string temporary = temporaryPathFor(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -98,7 +101,7 @@ bool replaceFileAtomically(const std::string& linkOrFile, std::string_view conte
         return false;
 
     // The replacement keeps the permissions of the file it replaces.
-    if (existing.st_mode != 0)
+    if (exists)
         ::fchmod(fd, existing.st_mode & 07777);
 
     bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
