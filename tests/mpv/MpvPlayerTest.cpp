@@ -275,11 +275,15 @@ TEST_F(MpvPlayerTest, AFileThatCannotPlayLeavesNothingLoaded) {
     play(*player, file("tone.mp3")); // and the next good file plays again
 }
 
+// A drain that mpv's thread posted is still waiting when the player goes; it then runs and must do
+// nothing (under ASan a use of the gone player aborts the test).
 TEST_F(MpvPlayerTest, DestroyedWhileMpvStillHasEventsToDeliver) {
     player->playerSetUrl(file("tone.mp3"));
-    host.runFor(5ms);
+    ASSERT_TRUE(host.waitForTask()) << "mpv posted no events";
     player.reset();
-    host.runFor(50ms); // the drains posted before destruction now run and must do nothing
+    ASSERT_GT(host.pendingTasks(), 0u);
+    host.runFor(50ms);
+    EXPECT_EQ(host.pendingTasks(), 0u);
 }
 
 } // namespace
