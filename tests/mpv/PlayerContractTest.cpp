@@ -70,13 +70,8 @@ template <class Media> class PlayerContract : public testing::Test {
     Player& player = media.player();
 };
 
-struct MediaNames {
-    template <class Media> static std::string GetName(int) {
-        return std::is_same_v<Media, FakeMedia> ? "Fake" : "Mpv";
-    }
-};
 using Players = testing::Types<FakeMedia, MpvMedia>;
-TYPED_TEST_SUITE(PlayerContract, Players, MediaNames);
+TYPED_TEST_SUITE(PlayerContract, Players);
 
 TYPED_TEST(PlayerContract, HoldsNothingBeforeTheFirstFile) {
     Player& p = this->player;

@@ -48,13 +48,8 @@ template <class Window> class ToolkitContract : public testing::Test {
     Toolkit& ui = window.toolkit();
 };
 
-struct WindowNames {
-    template <class Window> static std::string GetName(int) {
-        return std::is_same_v<Window, FakeWindow> ? "Fake" : "Qt";
-    }
-};
 using Toolkits = testing::Types<FakeWindow, QtWindow>;
-TYPED_TEST_SUITE(ToolkitContract, Toolkits, WindowNames);
+TYPED_TEST_SUITE(ToolkitContract, Toolkits);
 
 std::string rowsOf(const Toolkit& ui, ControlId list) {
     std::string rows;
