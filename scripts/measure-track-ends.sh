@@ -19,8 +19,9 @@ make_tone_playlist 3.03 "${frequencies[@]}"
 
 # Prints the seconds that each of the three tones sounded, on one line.
 tone_lengths() { # recording label
-    python3 tests/e2e/support/tone_lengths.py "$1" "${frequencies[@]}" | head -3 |
-        awk -v label="$2" '{ s = s sprintf("  %s Hz %.3f s", $1, $2) } END { printf "%-36s%s\n", label, s }'
+    python3 tests/e2e/support/tone_lengths.py "$1" "${frequencies[@]}" |
+        awk -v label="$2" 'NR <= 3 { s = s sprintf("  %s Hz %.3f s", $1, $2) }
+            END { printf "%-36s%s\n", label, s }'
 }
 
 for build in "${programs[@]}"; do
