@@ -280,6 +280,23 @@ TEST_F(MpvPlayerTest, EveryTrackEndsAtItsWholeDuration) {
     }
 }
 
+// Paused in its last moments, while the sound output still holds the tail, a track stands still
+// and does not end; played on, it ends.
+TEST_F(MpvPlayerTest, APauseInTheTailHoldsThePosition) {
+    play(*player, file("tone.mp3"));
+    const double length = duration(*player);
+    ASSERT_TRUE(
+        host.runUntil([&] { return player->playerGetPosition(kControls) >= length - 0.15; }, 5s));
+    player->playerPause(kControls);
+    const double paused = player->playerGetPosition(kControls);
+    host.runFor(500ms);
+    EXPECT_NEAR(player->playerGetPosition(kControls), paused, 0.02);
+    EXPECT_LT(player->playerGetPosition(kControls), length);
+    player->playerPlay(kControls);
+    EXPECT_TRUE(
+        host.runUntil([&] { return player->playerGetPosition(kControls) >= length - 1e-3; }, 2s));
+}
+
 TEST_F(MpvPlayerTest, AFileThatCannotPlayLeavesNothingLoaded) {
     for (const char* name : {"missing.mp3", "garbage.mp3"}) {
         SCOPED_TRACE(name);
