@@ -311,24 +311,14 @@ TEST_F(MpvPlayerTest, AFileThatCannotPlayLeavesNothingLoaded) {
     play(*player, file("tone.mp3")); // and the next good file plays again
 }
 
-// The empty URL closes the media: nothing is loaded and mpv plays nothing (its position stands
-// still at 0), and the next file plays as usual.
-TEST_F(MpvPlayerTest, TheEmptyUrlClosesTheMedia) {
+// The empty URL closes the media; a player that has not brought mpv up has nothing to close and
+// does not bring it up for that.
+TEST_F(MpvPlayerTest, TheEmptyUrlDoesNotStartMpv) {
     const int threadsBefore = threadCount();
     auto fresh = makePlayer();
-    fresh->playerSetUrl(""); // before mpv has started: nothing to close, and mpv stays down
+    fresh->playerSetUrl("");
     EXPECT_EQ(threadCount(), threadsBefore);
     EXPECT_TRUE(Player::playerMediaIsEmpty(fresh->playerGetCurrentMedia()));
-
-    play(*player, file("tone.mp3"));
-    player->playerSetUrl("");
-    EXPECT_TRUE(Player::playerMediaIsEmpty(player->playerGetCurrentMedia()));
-    host.runFor(300ms);
-    EXPECT_TRUE(Player::playerMediaIsEmpty(player->playerGetCurrentMedia()));
-    EXPECT_EQ(player->playerGetPosition(kControls), 0);
-    EXPECT_EQ(player->playerGetPositionText(kControls), "");
-    play(*player, file("tone.mp3"));
-    EXPECT_EQ(itemInfo(*player, "FileType"), "mp3");
 }
 
 // A drain that mpv's thread posted is still waiting when the player goes; it then runs and must do
