@@ -63,8 +63,10 @@ class ShellWindowTest : public testing::Test {
             ReleaseAppState(app->state);
     }
 
-    // What the title-bar timer does when the mouse comes near.
+    // The bars shown as the title-bar timer shows them when the mouse comes near, with the
+    // timer stopped so that only the layout's colours show.
     void showBars() {
+        ui.setTimerPeriod(窗口栏出现消失时钟, 0);
         for (Ctl bar : {列表, 轮播, 设置, 窗口栏})
             ui.setVisible(bar, true);
         ui.setTop(窗口栏, 0);
