@@ -81,6 +81,13 @@ xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size: 722 by 405' ||
 xprop -id "$window" WM_NORMAL_HINTS | grep -q 'maximum size: 722 by 405' ||
     fail "the window manager is not given the greatest size"
 xdotool windowsize "$window" 900 600
+# openbox resizes a window dragged with Alt and the right button.
+xdotool mousemove $((X + WIDTH - 20)) $((Y + HEIGHT - 20)) keydown alt mousedown 3
+for _ in $(seq 5); do
+    xdotool mousemove_relative 20 20
+    sleep 0.03
+done
+xdotool mouseup 3 keyup alt
 # A move asked for after it: once it shows, the window manager has handled the resize too.
 xdotool windowmove "$window" $((X + 1)) "$Y"
 wait_for geometry_is $((x0 + 151)) $((y0 + 100)) 722 405 ||
