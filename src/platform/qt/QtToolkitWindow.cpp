@@ -137,8 +137,9 @@ void QtToolkit::setWindowPlacement(int placement) {
     }
 }
 
-// The window manager's maximised state, which fills the work area and leaves the panels in
-// view. Where no window manager runs, the window covers its screen by itself.
+// The window manager's maximised state, which fills the work area and so leaves the desktop's
+// own panels (a taskbar) in view. Where no window manager runs, the window covers its screen by
+// itself.
 void QtToolkit::maximise() {
     const bool maximised = coversScreen_ || window_->isMaximized(); // also when minimised
     if (maximised && !window_->isMinimized())
