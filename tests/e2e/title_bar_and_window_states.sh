@@ -3,8 +3,9 @@
 # 24 rows and goes when it leaves; a drag by the title bar moves the window; the maximise button
 # fills the work area and a second click brings the earlier place and size back; the window
 # manager cannot resize the window; the minimise button makes it iconic; a side tab turns grey
-# under the pointer; an open list panel closes a little more than three seconds after the last
-# input. With a compositor, a stored tmd of 128 makes the window half transparent.
+# under the pointer; a press on the transparency bar sets and stores the alpha; an open list
+# panel closes a little more than three seconds after the last input. With a compositor, a
+# stored tmd of 128 makes the window half transparent.
 #
 # Usage: title_bar_and_window_states.sh <yueting executable>
 set -euo pipefail
@@ -120,6 +121,21 @@ import -window root "$work/side-tab-grey.png"
 xdotool mousemove $((X + 3)) $((Y + HEIGHT - 60))
 tab_not_grey() { ! tab_is_grey; }
 wait_for tab_not_grey || fail "the side tab stayed grey after the pointer left it"
+
+# --- a press on the settings panel's transparency bar ---
+# The settings panel opens beside its tab, 10 pixels right of the tabs; its bar lies 128 pixels
+# into the panel and 56 down, 104 pixels wide. A press 52 pixels into it gives the alpha 127.
+settings_top=$((tab_top + 2 * (tab_height + 1)))
+xdotool mousemove $((X + 3)) $((Y + settings_top + tab_height / 2))
+xdotool click 1
+xdotool mousemove $((X + WIDTH / 8 + 10 + 128 + 52)) $((Y + settings_top + 56 + 8))
+sleep 0.2 # let the bar see the pointer arrive, as a user's would
+xdotool click 1
+opacity_is() { xprop -id "$window" _NET_WM_WINDOW_OPACITY | grep -q "= $1\$"; }
+wait_for opacity_is 2139062143 ||
+    fail "after a press on the bar the opacity is $(xprop -id "$window" _NET_WM_WINDOW_OPACITY)"
+grep -q '^tmd=127$' "$work/app/config/set.ini" || fail "tmd is not stored as 127"
+import -window root "$work/settings-panel.png"
 
 # --- the list panel closes after three seconds without input ---
 list_x=$((X + WIDTH / 2 - 20)) list_y=$((Y + HEIGHT / 2))
