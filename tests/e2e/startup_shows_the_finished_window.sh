@@ -25,16 +25,25 @@ wait_for test -e "$work/frames/0001.png" || fail "the screen grab did not start"
 start_program
 wait "$grab_pid"
 
-# The distinct pictures the screen went through, in order.
+# The distinct pictures the screen went through, in order, up to a second after the window
+# appeared: later ones belong to what the program does once it runs (the idle hiding of the
+# feedback line, say). The title bar's strip of the window's final place is left out: the title
+# bar comes and goes with the mouse on its own timer from the first moment.
+frames=("$work"/frames/*.png)
 distinct=()
 last=
-for frame in "$work"/frames/*.png; do
-    sum=$(convert "$frame" -scale 25% rgb:- | md5sum | cut -c1-16)
+appeared=
+for ((i = 0; i < ${#frames[@]}; i++)); do
+    sum=$(convert "${frames[$i]}" -fill black -draw "rectangle $X,$Y $((X + WIDTH)),$((Y + 40))" \
+        -scale 25% rgb:- | md5sum | cut -c1-16)
     if [[ $sum != "$last" ]]; then
-        distinct+=("$frame")
+        distinct+=("${frames[$i]}")
         last=$sum
+        [[ -n $appeared ]] || ((${#distinct[@]} < 2)) || appeared=$i
     fi
+    [[ -z $appeared ]] || ((i < appeared + 100)) || break
 done
+[[ -n $appeared ]] || fail "the window never appeared"
 echo "the screen showed ${#distinct[@]} distinct pictures"
 ((${#distinct[@]} == 2)) || {
     cp "${distinct[@]}" "$work/" 2>/dev/null
