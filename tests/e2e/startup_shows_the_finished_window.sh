@@ -25,9 +25,10 @@ wait_for test -e "$work/frames/0001.png" || fail "the screen grab did not start"
 start_program
 wait "$grab_pid"
 
-# The distinct pictures the screen went through, in order, up to a second after the window
-# appeared: later ones belong to what the program does once it runs (the idle hiding of the
-# feedback line, say). The title bar's strip of the window's final place is left out: the title
+# The distinct pictures the screen went through, in order, up to a quarter of a second after the
+# window appeared (the design state used to come and go within a tenth): later ones belong to what
+# the program does once it runs, such as hiding the feedback line while the mouse is away, which
+# a loaded machine can bring within the second. The title bar's strip of the window's final place is left out: the title
 # bar comes and goes with the mouse on its own timer from the first moment.
 frames=("$work"/frames/*.png)
 distinct=()
@@ -41,7 +42,7 @@ for ((i = 0; i < ${#frames[@]}; i++)); do
         last=$sum
         [[ -n $appeared ]] || ((${#distinct[@]} < 2)) || appeared=$i
     fi
-    [[ -z $appeared ]] || ((i < appeared + 100)) || break
+    [[ -z $appeared ]] || ((i < appeared + 25)) || break
 done
 [[ -n $appeared ]] || fail "the window never appeared"
 echo "the screen showed ${#distinct[@]} distinct pictures"
