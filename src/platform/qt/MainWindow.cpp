@@ -28,9 +28,8 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
 }
 
 void MainWindow::setBackgroundPicture(QByteArray bytes) {
-    if (bytes == background_.bytes())
+    if (!background_.replace(std::move(bytes), size()))
         return;
-    background_.setBytes(std::move(bytes));
     paintPending_ = true;
     update();
 }
