@@ -1,0 +1,40 @@
+#!/bin/bash
+# The skin button opens the real file dialog; a picture of 800 x 450 chosen there (its path
+# typed and Enter) becomes the background, the window's height becomes 406 at its width of 722,
+# and the keys skin and skinyn ("no": it fits the 16:9 screen) are stored. Screenshots:
+# skin-dialog.png, skin-chosen.png.
+#
+# Usage: skin_through_the_file_dialog.sh <yueting executable>
+set -euo pipefail
+
+program=$1
+source "$(dirname "$0")/support/e2e_common.sh"
+source "$(dirname "$0")/support/backgrounds.sh"
+
+skin=$work/media/skin.jpg
+make_picture "$skin" blue 800x450
+start_program
+
+# The skin button sits 101 pixels left of the window's right edge, in the title bar.
+xdotool mousemove $((X + WIDTH - 101 + 12)) $((Y + 10))
+sleep 0.3
+xdotool click 1
+dialog=$(wait_for_other_window "file dialog")
+sleep 0.5
+import -window root "$work/skin-dialog.png"
+type_into_dialog "$dialog" "$skin"
+
+wait_for bash -c "! xdotool getwindowname $dialog" || fail "the dialog stayed open"
+move_mouse_away
+for _ in $(seq 50); do
+    read_window_geometry
+    ((HEIGHT == 406)) && break
+    sleep 0.1
+done
+((WIDTH == 722 && HEIGHT == 406)) || fail "window ${WIDTH}x$HEIGHT, not 722x406"
+[[ $(setting skin) == "$skin" ]] || fail "skin=$(setting skin)"
+[[ $(setting skinyn) == no ]] || fail "skinyn=$(setting skinyn)"
+read -r px py < <(background_point)
+[[ $(colour_at "$px" "$py") == blue ]] || fail "the background is not the chosen picture"
+import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/skin-chosen.png"
+echo "PASS: the skin chosen in the file dialog set the height 406, skin and skinyn"

@@ -1,0 +1,44 @@
+#!/bin/bash
+# Three pictures of distinct colours in backpic, the slideshow stored on with the period of one
+# second: the background shows them in order, round again, about once a second, with the counter
+# in the bottom-right corner (screenshots slide-1.png ... slide-4.png; the counter is green, so
+# none of the pictures is).
+#
+# Usage: slideshow_changes_in_order.sh <yueting executable>
+set -euo pipefail
+
+program=$1
+source "$(dirname "$0")/support/e2e_common.sh"
+source "$(dirname "$0")/support/backgrounds.sh"
+
+mkdir -p "$work/app/backpic"
+make_picture "$work/app/backpic/a.jpg" red 640x360
+make_picture "$work/app/backpic/b.jpg" blue 640x360
+make_picture "$work/app/backpic/c.jpg" white 640x360
+printf '[set]\nlbyn=yes\nbjszzq=0\n' >"$work/app/config/set.ini"
+
+start_program
+move_mouse_away
+read -r px py < <(background_point)
+
+# Follow the colour under the point until four slides have shown.
+seen=()
+times=()
+last=
+deadline=$((SECONDS + 15))
+while ((${#seen[@]} < 4 && SECONDS < deadline)); do
+    colour=$(colour_at "$px" "$py")
+    if [[ $colour != other && $colour != "$last" ]]; then
+        seen+=("$colour")
+        times+=("$(date +%s.%N)")
+        import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/slide-${#seen[@]}.png"
+        last=$colour
+    fi
+    sleep 0.1
+done
+[[ ${seen[*]} == "red blue white red" ]] || fail "slides seen: ${seen[*]}"
+for i in 1 2 3; do
+    gap=$(awk "BEGIN { print ${times[$i]} - ${times[$((i - 1))]} }")
+    awk "BEGIN { exit !($gap > 0.5 && $gap < 2.0) }" || fail "slide $i came after ${gap}s"
+done
+echo "PASS: the slideshow showed red, blue, white, red about once a second"
