@@ -87,8 +87,17 @@ std::vector<std::uint8_t> readFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {};
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>());
+    // Whole blocks at a time: every slide reads a picture of megabytes, and byte by byte that
+    // costs ten times as long.
+    std::vector<std::uint8_t> bytes;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size < (std::uintmax_t{1} << 32))
+        bytes.reserve(static_cast<std::size_t>(size));
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.insert(bytes.end(), block, block + in.gcount());
+    return bytes;
 }
 
 // The matches are gathered at the first call and handed out sorted by name, so the order is
