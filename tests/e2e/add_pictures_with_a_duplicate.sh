@@ -24,11 +24,9 @@ before=$(md5sum <"$work/app/backpic/x.jpg")
 answer_box() { # screenshot
     local box
     box=$(wait_for_other_window "message box")
-    sleep 0.5
-    import -window root "$work/$1"
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    settle_and_shoot "$box" "$1"
     xdotool key Return
-    wait_for bash -c "! xdotool getwindowname $box" || fail "the box stayed open"
+    wait_for window_is_gone "$box" || fail "the box stayed open"
 }
 
 start_program
@@ -38,33 +36,24 @@ start_program
 tab_height=$((HEIGHT / 13))
 tab_top=$(((HEIGHT - 3 * tab_height - 2) / 2 + tab_height + 1))
 panel_left=$((WIDTH / 8 + 10))
-xdotool mousemove $((X + WIDTH / 16)) $((Y + 5))
-sleep 0.2
-xdotool mousemove $((X + WIDTH / 16)) $((Y + tab_top + tab_height / 2))
-opened=
-for _ in $(seq 20); do
-    xdotool click 1
-    sleep 0.5
-    # The panel is teal: no longer the red skin behind it.
-    if colour_is other $((X + panel_left + 130)) $((Y + tab_top + 27)); then
-        opened=yes
-        break
-    fi
-done
-if [[ -z $opened ]]; then
-    echo "SKIP: the side tab 轮播 does not open the slideshow panel in this build"
+tab="$((WIDTH / 8))x${tab_height}+$X+$((Y + tab_top))"
+hidden_tab=$(screen_sum "$tab")
+xdotool mousemove --sync $((X + WIDTH / 16)) $((Y + tab_top + tab_height / 2))
+if ! wait_for has_changed "$tab" "$hidden_tab"; then
+    echo "SKIP: the side tab 轮播 does not show in this build"
     exit 77
 fi
+xdotool click 1
+# The panel is teal: no longer the red skin behind it.
+wait_for colour_is other $((X + panel_left + 130)) $((Y + tab_top + 27)) ||
+    fail "the slideshow panel did not open"
 # 添加图片 is at the panel's top right: 56 x 16 at 200, 8 in the panel.
-xdotool mousemove $((X + panel_left + 228)) $((Y + tab_top + 16))
-sleep 0.2
+xdotool mousemove --sync $((X + panel_left + 228)) $((Y + tab_top + 16))
 xdotool click 1
 dialog=$(wait_for_other_window "picture dialog")
 [[ $(xdotool getwindowname "$dialog") == 请选择图片 ]] || fail "dialog $(xdotool getwindowname "$dialog")"
-sleep 0.5
-import -window root "$work/add-dialog.png"
+settle_and_shoot "$dialog" add-dialog.png
 type_into_dialog "$dialog" "\"$work/media/chosen/x.jpg\" \"$work/media/chosen/y.jpg\""
-wait_for bash -c "! xdotool getwindowname $dialog" || fail "the dialog stayed open"
 
 answer_box add-duplicate-box.png
 answer_box add-closing-box.png

@@ -16,25 +16,23 @@ make_picture "$skin" blue 800x450
 start_program
 
 # The skin button sits 101 pixels left of the window's right edge, in the title bar.
-xdotool mousemove $((X + WIDTH - 101 + 12)) $((Y + 10))
-sleep 0.3
+xdotool mousemove --sync $((X + WIDTH - 101 + 12)) $((Y + 10))
 xdotool click 1
 dialog=$(wait_for_other_window "file dialog")
-sleep 0.5
-import -window root "$work/skin-dialog.png"
+settle_and_shoot "$dialog" skin-dialog.png
 type_into_dialog "$dialog" "$skin"
 
-wait_for bash -c "! xdotool getwindowname $dialog" || fail "the dialog stayed open"
 move_mouse_away
-for _ in $(seq 50); do
+height_is_406() {
     read_window_geometry
-    ((HEIGHT == 406)) && break
-    sleep 0.1
-done
-((WIDTH == 722 && HEIGHT == 406)) || fail "window ${WIDTH}x$HEIGHT, not 722x406"
+    ((HEIGHT == 406))
+}
+wait_for height_is_406 || fail "window ${WIDTH}x$HEIGHT, not 722x406"
+((WIDTH == 722)) || fail "window ${WIDTH}x$HEIGHT, not 722x406"
 [[ $(setting skin) == "$skin" ]] || fail "skin=$(setting skin)"
 [[ $(setting skinyn) == no ]] || fail "skinyn=$(setting skinyn)"
 read -r px py < <(background_point)
-[[ $(colour_at "$px" "$py") == blue ]] || fail "the background is not the chosen picture"
+wait_for colour_is blue "$px" "$py" || fail "the background is not the chosen picture"
+wait_for is_still "${WIDTH}x${HEIGHT}+$X+$Y" || fail "the window did not settle"
 import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/skin-chosen.png"
 echo "PASS: the skin chosen in the file dialog set the height 406, skin and skinyn"

@@ -53,13 +53,37 @@ wait_for_other_window() { # what, for the failure message
     other_window
 }
 
+has_focus() { # window
+    [[ $(xdotool getwindowfocus) == "$1" ]]
+}
+
+# True when a window of the program is drawn and has stopped changing on the screen.
+window_is_still() { # window
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$1") || return 1
+    local WIDTH HEIGHT X Y
+    eval "$geometry"
+    is_still "${WIDTH}x${HEIGHT}+$X+$Y"
+}
+
+# Waits until a dialog or box has the focus and is drawn, then takes a screenshot.
+settle_and_shoot() { # window screenshot
+    wait_for has_focus "$1" || fail "the dialog or box has no focus"
+    wait_for window_is_still "$1" || fail "the dialog or box did not settle"
+    import -window root "$work/$2"
+}
+
+window_is_gone() { # window
+    ! xdotool getwindowname "$1" >/dev/null 2>&1
+}
+
 # Types into a file dialog's name field, which has the focus when it opens, and accepts: the
-# dialog's language does not matter.
+# dialog's language does not matter. Waits until the dialog has gone.
 type_into_dialog() { # window text
-    xdotool windowfocus --sync "$1" 2>/dev/null || true
-    sleep 0.3
+    wait_for has_focus "$1" || fail "the dialog has no focus"
     xdotool type --delay 20 "$2"
     xdotool key Return
+    wait_for window_is_gone "$1" || fail "the dialog stayed open"
 }
 
 # The main window's place and size now.
