@@ -163,7 +163,7 @@ BENCHMARK(BM_DecodeFullSize)
 } // namespace
 
 int main(int argc, char** argv) {
-    std::unique_ptr<platform::Toolkit> ui = platform::qt::createQtToolkit(argc, argv);
+    std::unique_ptr<platform::Toolkit> ui = platform::qt::createQtToolkit();
     testing_support::TempDir dir;
     dir.write("backpic/.keep", "");
     folder = &dir;

@@ -1,8 +1,9 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
-#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -84,19 +85,48 @@ void deleteFile(const std::string& path) {
 }
 
 std::vector<std::uint8_t> readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> bytes = readRegularFile(path);
+    if (!bytes)
         return {};
-    // Whole blocks at a time: every slide reads a picture of megabytes, and byte by byte that
-    // costs ten times as long.
-    std::vector<std::uint8_t> bytes;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size < (std::uintmax_t{1} << 32))
-        bytes.reserve(static_cast<std::size_t>(size));
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        bytes.insert(bytes.end(), block, block + in.gcount());
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
+}
+
+int openRegularFile(const std::string& path) {
+    // Without O_NONBLOCK the open of a FIFO would already wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<std::string> readRegularFile(const std::string& path) {
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    // Reserved at the file's size: every slide reads a picture of megabytes.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
     return bytes;
 }
 

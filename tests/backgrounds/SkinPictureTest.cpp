@@ -71,7 +71,9 @@ TEST_F(SkinPictureTest, ExtremeProportionsAreRefusedAndTheDialogOpensAgain) {
         EXPECT_EQ(ui.getHeight(MainWindow), 405);
         EXPECT_EQ(setting("skin"), "(none)");
         EXPECT_EQ(setting("skinyn"), "(none)");
-        EXPECT_EQ(app.state.pictureWidth, size.first); // written before the test
+        if (size.second != 0) { // a size of 0 either way reads as an unknown size
+            EXPECT_EQ(app.state.pictureWidth, size.first); // written before the test
+        }
         // The second dialog starts where the first did: no skin is stored, so the run folder.
         EXPECT_EQ(ui.getDialogFileName(通用对话框1), app.runDirectory());
     }

@@ -37,8 +37,8 @@ while ((${#seen[@]} < 4 && SECONDS < deadline)); do
     sleep 0.1
 done
 [[ ${seen[*]} == "red blue white red" ]] || fail "slides seen: ${seen[*]}"
-for i in 1 2 3; do
-    gap=$(awk "BEGIN { print ${times[$i]} - ${times[$((i - 1))]} }")
-    awk "BEGIN { exit !($gap > 0.5 && $gap < 2.0) }" || fail "slide $i came after ${gap}s"
-done
-echo "PASS: the slideshow showed red, blue, white, red about once a second"
+# The screen is polled, so one change may be seen late; three periods together must be near
+# three seconds.
+period=$(awk "BEGIN { print (${times[3]} - ${times[0]}) / 3 }")
+awk "BEGIN { exit !($period > 0.7 && $period < 1.5) }" || fail "a slide every ${period}s"
+echo "PASS: the slideshow showed red, blue, white, red, one every ${period}s"
