@@ -8,6 +8,7 @@
 #include "shell/Form.h"
 #include "shell/Layout.h"
 #include "shell/Pictures.h"
+#include "shell/Transparency.h"
 #include "state/App.h"
 
 using namespace form;
@@ -124,6 +125,7 @@ void OnMainWindowCreated(App& app) {
     ReloadSongLists(app);
     RestoreSlideshowPeriod(app);
     RestoreVolumeBar(app);
+    RestoreTransparency(app);
 
     RestoreSlideshowSwitch(app);
     RestoreSwitches(app);
