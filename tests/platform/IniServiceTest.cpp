@@ -213,6 +213,10 @@ TEST(IniServiceTest, DecodesEachLineOnItsOwn) {
         {"a UTF-8 line with a stray byte",
          "[music]\n\xCB\xB3\xD0\xF2=2\nmusicxz1=真\nmusic1=/歌/一\xFF.mp3\n",
          "[music]\n顺序=2\nmusicxz1=真\nmusic1=/歌/一\xFF.mp3\nmusicxz9=假\n"},
+        // "晴天假" and a cut character: its UTF-8 beside the cut byte would read as GBK again.
+        {"GBK whose converted line would read as GBK again",
+         "[music]\n\xCB\xB3\xD0\xF2=2\nmusicxz1=\xD5\xE6\nmusic1=/\xC7\xE7\xCC\xEC\xBC\xD9\xD5\n",
+         "[music]\n顺序=2\nmusicxz1=真\nmusic1=/\xC7\xE7\xCC\xEC\xBC\xD9\xD5\nmusicxz9=假\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -222,6 +226,15 @@ TEST(IniServiceTest, DecodesEachLineOnItsOwn) {
         EXPECT_EQ(ini.readIniText(path, "music", "顺序"), "2") << c.what;
         EXPECT_EQ(ini.readIniText(path, "music", "musicxz1"), "真") << c.what;
         ASSERT_TRUE(ini.writeIniText(path, "music", "musicxz9", "假")) << c.what;
+        EXPECT_EQ(dir.read("data.ini"), c.written) << c.what;
+
+        // The next run reads what was written as it stands, and its writes change nothing else.
+        IniService nextRun;
+        EXPECT_EQ(nextRun.readIniText(path, "music", "music1"),
+                  ini.readIniText(path, "music", "music1"))
+            << c.what;
+        ASSERT_TRUE(nextRun.removeIniKey(path, "music", "musicxz9")) << c.what;
+        ASSERT_TRUE(nextRun.writeIniText(path, "music", "musicxz9", "假")) << c.what;
         EXPECT_EQ(dir.read("data.ini"), c.written) << c.what;
     }
 }
