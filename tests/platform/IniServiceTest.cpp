@@ -405,6 +405,25 @@ TEST(IniServiceTest, WritesThroughASymbolicLinkToItsTarget) {
     EXPECT_EQ(names, std::set<std::string>{"data.ini"});
 }
 
+// A write replaces the file but not its owner: root writing a user's file (a run with sudo)
+// must leave a file that the user can still write.
+TEST(IniServiceTest, AWriteKeepsTheOwnerOfTheFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    TempDir dir;
+    const std::string path = dir.file("set.ini");
+    dir.write("set.ini", "[set]\nsound=70\n");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+
+    IniService ini;
+    ASSERT_TRUE(ini.writeIniText(path, "set", "sound", "10"));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(dir.read("set.ini"), "[set]\nsound=10\n");
+}
+
 // On a full disk a write is refused, also the one at the end of a batch: the file keeps its old
 // content, reads give that content again, and the batch goes on from there.
 TEST(IniServiceTest, FullDiskFailsTheWriteAndTheBatchFlush) {
