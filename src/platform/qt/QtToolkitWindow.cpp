@@ -26,7 +26,9 @@ void QtToolkit::place(ControlId id, const QRect& rect) {
         return;
     if (id == kWindow) {
         if (window_)
-            window_->setGeometry(widgetGeometry(rect));
+            window_->setGeometry(
+                widgetGeometry(QRect(rect.x(), rect.y(), std::min(rect.width(), kLongestWindowSide),
+                                     std::min(rect.height(), kLongestWindowSide))));
         return;
     }
     QtControl& c = control(id);
