@@ -114,6 +114,11 @@ TEST_F(LibraryWritesTest, FailedWriteIsToldAndTheListsShowTheFile) {
              answerNextQuestion(MessageAnswer::Yes);
              ui.fire(platform::EventType::Click, 清空1);
          }},
+        {"clear the library",
+         [&] {
+             answerNextQuestion(MessageAnswer::Yes);
+             ui.fire(platform::EventType::Click, 清空2);
+         }},
     };
     startWithLibrary(kTwoSongs);
     const std::string file = readFile("config/data.ini");
