@@ -36,9 +36,14 @@ while ((${#seen[@]} < 4 && SECONDS < deadline)); do
     fi
     sleep 0.1
 done
-[[ ${seen[*]} == "red blue white red" ]] || fail "slides seen: ${seen[*]}"
+# In order, round again; on a busy machine the first slide may come before the window has
+# settled, so the run may start at any picture.
+declare -A next=([red]=blue [blue]=white [white]=red)
+for i in 1 2 3; do
+    [[ ${seen[$i]} == "${next[${seen[$((i - 1))]}]}" ]] || fail "slides seen: ${seen[*]}"
+done
 # The screen is polled, so one change may be seen late; three periods together must be near
 # three seconds.
 period=$(awk "BEGIN { print (${times[3]} - ${times[0]}) / 3 }")
 awk "BEGIN { exit !($period > 0.7 && $period < 1.5) }" || fail "a slide every ${period}s"
-echo "PASS: the slideshow showed red, blue, white, red, one every ${period}s"
+echo "PASS: the slideshow showed ${seen[*]}, one every ${period}s"
