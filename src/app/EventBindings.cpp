@@ -5,6 +5,7 @@
 #include "library/LocalList.h"
 #include "library/Playlist.h"
 #include "playback/ProgressTick.h"
+#include "playback/Shortcuts.h"
 #include "playback/Transport.h"
 #include "shell/Form.h"
 #include "shell/HelpOverlay.h"
@@ -60,6 +61,10 @@ const EventBinding kBindings[] = {
     {下, EventType::MouseMove, [](App& app, const Event& e) { ShowTimePreview(app, e.x); }},
     {上, EventType::MouseMove, [](App& app, const Event& e) { ShowTimePreview(app, e.x); }},
     {进度条时钟, EventType::TimerTick, [](App& app, const Event&) { ProgressTick(app); }},
+    {MainWindow, EventType::KeyDown,
+     [](App& app, const Event& e) { HandleShortcutKey(app, e.keyCode, e.modifiers); }},
+    {下一首, EventType::LeftDown, [](App& app, const Event&) { NextSong(app); }},
+    {上一首, EventType::LeftDown, [](App& app, const Event&) { PreviousSong(app); }},
 };
 
 } // namespace
