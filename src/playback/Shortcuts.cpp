@@ -3,7 +3,7 @@
 #include "playback/PlayState.h"
 #include "playback/PlayerObjects.h"
 #include "playback/Transport.h"
-#include "playback/VolumeSetting.h"
+#include "playback/Volume.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"
 #include "shell/HelpOverlay.h"
@@ -21,15 +21,16 @@ void RestoreIfMaximised(App& app) {
         ToggleMaximized(app);
 }
 
-// PgDn (+1) and PgUp (-1): wrap at either end of the playlist and play that row. Whether media
-// is loaded does not matter, and the play state and button stay as they are.
-void StepPlaylistRow(App& app, int step) {
+// PgDn and PgUp: one row on or back, wrapping past the last or the first row, and play that row.
+// Only the end they move towards wraps, so PgUp from beyond the last row (rows were removed)
+// stays beyond it. Whether media is loaded does not matter, and the play state and button stay
+// as they are.
+void StepPlaylistRow(App& app, bool forward) {
     AppState& state = app.state;
-    PushFeedback(app, step > 0 ? "下一首" : "上一首");
-    state.playlistIndex += step;
-    if (state.playlistIndex > state.playlistCount)
+    PushFeedback(app, forward ? "下一首" : "上一首");
+    if (forward && ++state.playlistIndex > state.playlistCount)
         state.playlistIndex = 1;
-    else if (state.playlistIndex < 1)
+    if (!forward && --state.playlistIndex < 1)
         state.playlistIndex = state.playlistCount;
     app.ui.setVisible(列表框1, true);
     app.ui.setSelectedRow(列表框1, state.playlistIndex);
@@ -111,10 +112,10 @@ void HandleShortcutKey(App& app, int keyCode, int /*modifiers*/) {
         TogglePlayPause(app);
         break;
     case KeyPageDown:
-        StepPlaylistRow(app, +1);
+        StepPlaylistRow(app, true);
         break;
     case KeyPageUp:
-        StepPlaylistRow(app, -1);
+        StepPlaylistRow(app, false);
         break;
     case KeyDown:
         StepVolume(app, -1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Pictures.h"
 #include "support/AppFixture.h"
 
 #include <string>
@@ -51,6 +52,19 @@ class PlaybackFixture : public AppFixture {
         move.control = bar;
         move.x = x;
         ui.fire(move);
+    }
+
+    bool showsPlayingPictures() {
+        return ui.control(form::音乐控制).normalPicture.data() ==
+                   pictures::PlayingButtonPicture().data() &&
+               ui.control(form::音乐控制).hotPicture.data() ==
+                   pictures::PlayingButtonHotPicture().data();
+    }
+    bool showsPausedPictures() {
+        return ui.control(form::音乐控制).normalPicture.data() ==
+                   pictures::PausedButtonPicture().data() &&
+               ui.control(form::音乐控制).hotPicture.data() ==
+                   pictures::PausedButtonHotPicture().data();
     }
 
     const std::string& lastFeedback() const { return app.state.feedbackLog.back(); }

@@ -1,7 +1,6 @@
 #include "playback/PlaybackFixture.h"
 
 #include "playback/TimeText.h"
-#include "shell/Pictures.h"
 
 #include <cmath>
 
@@ -11,19 +10,7 @@ using namespace form;
 using platform::EventType;
 using testing_support::PlaybackFixture;
 
-class TransportTest : public PlaybackFixture {
-  protected:
-    bool showsPlayingPictures() {
-        return ui.control(音乐控制).normalPicture.data() ==
-                   pictures::PlayingButtonPicture().data() &&
-               ui.control(音乐控制).hotPicture.data() == pictures::PlayingButtonHotPicture().data();
-    }
-    bool showsPausedPictures() {
-        return ui.control(音乐控制).normalPicture.data() ==
-                   pictures::PausedButtonPicture().data() &&
-               ui.control(音乐控制).hotPicture.data() == pictures::PausedButtonHotPicture().data();
-    }
-};
+using TransportTest = PlaybackFixture;
 
 TEST_F(TransportTest, DoubleClickPlaysTheRowAndClosesTheListsAfterTwoSeconds) {
     startWithPlaylist({"/m/a.mp3", "/m/b.mp3"});
