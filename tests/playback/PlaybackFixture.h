@@ -68,6 +68,13 @@ class PlaybackFixture : public AppFixture {
     }
 
     const std::string& lastFeedback() const { return app.state.feedbackLog.back(); }
+    // The messages pushed since the log had `from` entries.
+    std::vector<std::string> messagesSince(std::size_t from) const {
+        const std::vector<std::string>& log = app.state.feedbackLog;
+        return {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()};
+    }
+    // The stored volume; "none" while it has never been stored.
+    std::string sound() { return app.ini.readIniText(app.settingsFile(), "set", "sound", "none"); }
 };
 
 } // namespace testing_support

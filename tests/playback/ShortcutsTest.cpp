@@ -22,12 +22,6 @@ class ShortcutsTest : public PlaybackFixture {
         key.modifiers = modifiers;
         ui.fire(key);
     }
-    std::string sound() { return app.ini.readIniText(app.settingsFile(), "set", "sound", "none"); }
-    // The messages pushed since the log had `from` entries.
-    std::vector<std::string> messagesSince(std::size_t from) const {
-        const std::vector<std::string>& log = app.state.feedbackLog;
-        return {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()};
-    }
     // What the prologue of every key undoes.
     void forgetPrologue() {
         ui.setTimerPeriod(窗口栏出现消失时钟, 0);
