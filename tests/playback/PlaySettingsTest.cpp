@@ -13,7 +13,10 @@ using testing_support::PlaybackFixture;
 class PlaySettingsTest : public PlaybackFixture {
   protected:
     void SetUp() override {
-        ui.onWait = [this](int) { panelShownDuringWait = ui.isVisible(设置外形框); };
+        ui.onWait = [this](int) {
+            panelShownDuringWait = ui.isVisible(设置外形框);
+            settingsDuringWait = settings();
+        };
     }
     void startWithPanelOpen() {
         start();
@@ -22,6 +25,7 @@ class PlaySettingsTest : public PlaybackFixture {
     // The keys that start-up found missing are appended in the order they are written.
     std::string settings() const { return readFile("config/set.ini"); }
     bool panelShownDuringWait = false;
+    std::string settingsDuringWait; // the choice is on disk before the second's wait
 };
 
 TEST_F(PlaySettingsTest, EachRadioStoresItsKeyThenClearsTheOtherTwo) {
@@ -40,7 +44,8 @@ TEST_F(PlaySettingsTest, EachRadioStoresItsKeyThenClearsTheOtherTwo) {
         ui.waitedMilliseconds = 0;
         const std::size_t messages = app.state.feedbackLog.size();
         ui.fire(EventType::Click, c.radio);
-        EXPECT_EQ(settings(), "[set]\n" + c.written) << c.radio;
+        EXPECT_EQ(settingsDuringWait, "[set]\n" + c.written) << c.radio;
+        EXPECT_EQ(settings(), settingsDuringWait);
         EXPECT_EQ(app.state.feedbackLog.size(), messages);
         EXPECT_TRUE(panelShownDuringWait);
         EXPECT_EQ(ui.waitedMilliseconds, 1000);
@@ -61,6 +66,7 @@ TEST_F(PlaySettingsTest, AnUncheckedRadioStoresOnlyItsOwnKey) {
 TEST_F(PlaySettingsTest, VideoSwitchStoresItsState) {
     startWithPanelOpen();
     ui.fire(EventType::Click, 视频开关);
+    EXPECT_NE(settingsDuringWait.find("mvyn=yes"), std::string::npos);
     EXPECT_EQ(app.ini.readIniText(app.settingsFile(), "set", "mvyn"), "yes");
     EXPECT_TRUE(panelShownDuringWait);
     EXPECT_FALSE(ui.isVisible(设置外形框));
