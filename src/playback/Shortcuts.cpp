@@ -39,7 +39,9 @@ void StepPlaylistRow(App& app, bool forward) {
 }
 
 // Up (+1) and Down (-1). The player holds the volume within 0..100, so what it reports after
-// the change is what the bar, the label and `sound` take.
+// the change is what the bar, the label and `sound` take. With nothing loaded nothing changes,
+// and `sound` keeps the bar's volume: the player's own may be one the user never chose (its
+// start value before the first song), which would replace the stored volume unseen.
 void StepVolume(App& app, int step) {
     AppState& state = app.state;
     if (!NothingLoaded(app)) {
@@ -50,7 +52,7 @@ void StepVolume(App& app, int step) {
         ShowVolumeCaption(app, volume);
         PushFeedback(app, (step > 0 ? "增大音量至" : "减小音量至") + toText(volume));
     }
-    StoreVolume(app, app.player.playerGetVolume(state.playerSettings));
+    StoreVolume(app, app.ui.getBarPosition(音量进度条));
 }
 
 // Left (-1 s) and Right (+1 s): the transport comes into view; with media loaded playback goes

@@ -92,12 +92,14 @@ TEST_P(ShortcutModifiersTest, EveryKeyWithMediaLoaded) {
 INSTANTIATE_TEST_SUITE_P(Modifiers, ShortcutModifiersTest, ::testing::Values(0, 1, 2, 4, 7));
 
 // With nothing loaded only Space (the list panel), Left and Right (the transport comes into
-// view), Up and Down (`sound` takes the player's own volume), Home and End do anything; the
-// prologue runs for every key, also for keys that are none of the ten.
+// view), Up and Down (`sound` keeps the bar's volume, not the player's own), Home and End do
+// anything; the prologue runs for every key, also for keys that are none of the ten.
 TEST_F(ShortcutsTest, KeysWithNothingLoaded) {
+    writeFile("config/set.ini", "[set]\nsound=80\n");
     startWithPlaylist({"/m/a.mp3"});
     player.volume = 37; // the player's own volume, not the bar's
     const int bar = ui.getBarPosition(音量进度条);
+    ASSERT_EQ(bar, 80);
     const std::string volumeCaption = ui.getCaption(音量标签);
     struct Case {
         int key;
@@ -133,7 +135,7 @@ TEST_F(ShortcutsTest, KeysWithNothingLoaded) {
     }
     EXPECT_FALSE(player.loaded);
     EXPECT_EQ(player.volume, 37);
-    EXPECT_EQ(sound(), "37");
+    EXPECT_EQ(sound(), "80");
     EXPECT_EQ(ui.getBarPosition(音量进度条), bar);
     EXPECT_EQ(ui.getCaption(音量标签), volumeCaption);
     EXPECT_EQ(ui.placement, platform::PlacementNormal);
