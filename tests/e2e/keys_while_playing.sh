@@ -64,7 +64,8 @@ check_space_pauses_and_resumes() { # what plays
 }
 
 start_program
-window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
+probe_x=$((X + WIDTH / 2)) probe_y=$((Y + 40))
+background=$(screen_colour "$probe_x" "$probe_y")
 open_list_panel
 double_click_playlist_row 1
 move_mouse_away
@@ -80,15 +81,11 @@ wait_for is_open track1.wav || fail "PgUp played $(open_media), not track 1"
 check_space_pauses_and_resumes track1.wav
 echo "keys while a song plays: Up, PgDn, PgUp, Space"
 
-# PgUp from row 1 wraps to the last row, the clip; the video view shows it in the player's own
-# native window, which then fills the main window (whose width it fits to the video).
+# PgUp from row 1 wraps to the last row, the clip; the video view covers the background, also
+# at a point near the top that neither the lists nor the title bar cover.
 xdotool key Prior
 wait_for is_open clip.mp4 || fail "PgUp from row 1 played $(open_media), not the clip"
-video_shown() {
-    local size
-    size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-    xwininfo -children -id "$window" | grep -q "[[:space:]]${size}+0+0"
-}
+video_shown() { [[ $(screen_colour "$probe_x" "$probe_y") != "$background" ]]; }
 wait_for video_shown || fail "the video view did not open"
 import -window root "$work/video.png"
 # A click on the video gives it the focus; its keys are handed on to the window's.

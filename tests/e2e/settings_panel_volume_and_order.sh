@@ -23,9 +23,6 @@ move_mouse_away
 tab_width=$((WIDTH / 8)) tab_height=$((HEIGHT / 13))
 tab_top=$(((HEIGHT - 3 * tab_height - 2) / 2 + 2 * (tab_height + 1)))
 panel_left=$((X + tab_width + 10)) panel_top=$((Y + tab_top))
-screen_colour() { # x y
-    import -window root -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:
-}
 tab_x=$((X + tab_width / 2)) tab_y=$((Y + tab_top + tab_height / 2))
 background=$(screen_colour "$tab_x" "$tab_y")
 xdotool mousemove "$tab_x" "$tab_y"

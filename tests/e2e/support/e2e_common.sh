@@ -52,6 +52,11 @@ start_window_manager() {
     openbox >/dev/null 2>&1 &
 }
 
+# The colour of the screen at a point, as six hex digits.
+screen_colour() { # x y
+    import -window root -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:
+}
+
 # The value of a key of config/set.ini, as the program last wrote it.
 stored() { # key
     sed -n "s/^$1=//p" "$work/app/config/set.ini"
