@@ -87,8 +87,8 @@ TEST_F(PlaySettingsTest, ANewOrderWaitsForTheEndOfTheTrackAndComesBack) {
 
     testing_support::FakeToolkit again;
     App restarted(again, player, dir.path(), "yueting");
-    EventDispatcher events(restarted);
-    again.createWindow(MainWindowForm(), events);
+    EventDispatcher restartedEvents(restarted);
+    again.createWindow(MainWindowForm(), restartedEvents);
     EXPECT_TRUE(again.isChecked(播放顺序));
     EXPECT_FALSE(again.isChecked(播放循环));
 }

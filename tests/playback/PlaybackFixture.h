@@ -3,6 +3,7 @@
 #include "shell/Pictures.h"
 #include "support/AppFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,17 +55,17 @@ class PlaybackFixture : public AppFixture {
         ui.fire(move);
     }
 
+    bool showsButtonPictures(platform::Bytes normal, platform::Bytes hot) {
+        return std::ranges::equal(ui.control(form::音乐控制).normalPicture, normal) &&
+               std::ranges::equal(ui.control(form::音乐控制).hotPicture, hot);
+    }
     bool showsPlayingPictures() {
-        return ui.control(form::音乐控制).normalPicture.data() ==
-                   pictures::PlayingButtonPicture().data() &&
-               ui.control(form::音乐控制).hotPicture.data() ==
-                   pictures::PlayingButtonHotPicture().data();
+        return showsButtonPictures(pictures::PlayingButtonPicture(),
+                                   pictures::PlayingButtonHotPicture());
     }
     bool showsPausedPictures() {
-        return ui.control(form::音乐控制).normalPicture.data() ==
-                   pictures::PausedButtonPicture().data() &&
-               ui.control(form::音乐控制).hotPicture.data() ==
-                   pictures::PausedButtonHotPicture().data();
+        return showsButtonPictures(pictures::PausedButtonPicture(),
+                                   pictures::PausedButtonHotPicture());
     }
 
     const std::string& lastFeedback() const { return app.state.feedbackLog.back(); }
