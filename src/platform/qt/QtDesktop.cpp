@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -102,12 +101,10 @@ std::uint32_t QtDesktop::getTickCount() const {
 }
 
 void QtDesktop::shellOpen(std::string_view path) {
-    // A program is started as itself; a document goes to the desktop's program for its type.
-    const QString file = toQString(path);
-    const QFileInfo info(file);
-    if (info.isFile() && info.isExecutable() && QProcess::startDetached(file, {}))
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    // Always the desktop's program for the document's type, never the file itself: files copied
+    // from FAT or NTFS or unpacked from archives often carry an execute bit, and a document must
+    // not run as a script because of it.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(path)));
 }
 
 void QtDesktop::startProgram(std::string_view executable,

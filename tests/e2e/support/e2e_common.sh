@@ -85,9 +85,10 @@ write_playlist() { # path...
     } >"$file"
 }
 
-# Starts the program; X, Y, WIDTH and HEIGHT then hold its window's place and size.
+# Starts the program (with the arguments given, which it should ignore); X, Y, WIDTH and HEIGHT
+# then hold its window's place and size.
 start_program() {
-    "$work/app/yueting" >>"$work/program.log" 2>&1 &
+    "$work/app/yueting" "$@" >>"$work/program.log" 2>&1 &
     app_pid=$!
     wait_for xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' ||
         fail "the main window did not appear"
