@@ -6,6 +6,7 @@
 #include "shell/Form.h"
 #include "shell/Layout.h"
 #include "shell/Pictures.h"
+#include "shell/Transparency.h"
 #include "state/App.h"
 
 using namespace form;
@@ -83,6 +84,7 @@ void OnMainWindowCreated(App& app) {
     app.ui.setWidth(上, 0);
     ReloadSongLists(app);
     RestoreVolumeBar(app);
+    RestoreTransparency(app);
 
     RestoreSwitches(app);
     LayoutWindow(app);

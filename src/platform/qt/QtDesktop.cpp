@@ -60,12 +60,23 @@ int QtDesktop::screenHeight() const {
     return QGuiApplication::primaryScreen()->geometry().height();
 }
 
+// Each read of the pointer is a round trip to the X server, and the handlers read x and then y
+// many times a second: a position read within the last millisecond serves both.
+QPoint QtDesktop::mousePosition() const {
+    constexpr qint64 kFreshForMilliseconds = 1;
+    if (!mouseReadAt_.isValid() || mouseReadAt_.elapsed() >= kFreshForMilliseconds) {
+        mouse_ = QCursor::pos();
+        mouseReadAt_.start();
+    }
+    return mouse_;
+}
+
 int QtDesktop::mouseX() const {
-    return QCursor::pos().x();
+    return mousePosition().x();
 }
 
 int QtDesktop::mouseY() const {
-    return QCursor::pos().y();
+    return mousePosition().y();
 }
 
 Colour QtDesktop::sampleScreenPixel(int x, int y) {

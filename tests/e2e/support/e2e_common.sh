@@ -167,3 +167,27 @@ double_click_playlist_row() { # row
 move_mouse_away() {
     xdotool mousemove 5 5
 }
+
+# A window manager (openbox, with its default settings) on the display; returns once it has
+# taken charge. It ends by itself with the X server.
+start_window_manager() {
+    XDG_CONFIG_HOME=$work/xdg openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "openbox did not start"
+}
+
+# A compositing manager (xcompmgr), needed for a translucent window. It ends by itself with the
+# X server.
+start_compositor() {
+    xcompmgr >>"$work/xcompmgr.log" 2>&1 &
+}
+
+# The screen pixel at x y as #RRGGBB.
+screen_pixel() { # x y
+    import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'
+}
+
+# A checksum of what the screen shows in a rectangle.
+screen_signature() { # x y width height
+    import -window root -crop "${3}x${4}+$1+$2" +repage -format '%#' info:
+}
