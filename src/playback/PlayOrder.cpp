@@ -17,16 +17,23 @@ PlayMode CurrentPlayMode(App& app) {
     return PlayMode::None;
 }
 
-bool RestsAtEnd(App& app) {
+bool EndAlreadyFollowed(App& app) {
     AppState& state = app.state;
     if (platform::Player::playerMediaIsEmpty(state.mediaRestingAtEnd))
         return false;
     if (state.currentMedia == state.mediaRestingAtEnd &&
         state.positionSeconds >= state.durationSeconds)
         return true;
-    // Another track, or the user has sought back into this one: its next end counts again.
+    // The user has sought back into this track, or started another: the next end counts again.
+    const bool replaced = state.currentMedia != state.mediaRestingAtEnd;
     platform::Player::playerRelease(state.mediaRestingAtEnd);
-    return false;
+    if (!replaced)
+        return false;
+    // 上 still shows the end of the track replaced, which is no end of the new one. Once the
+    // media is closed nothing redraws the bar from the player, so its end goes with it here.
+    if (NothingLoaded(app))
+        state.positionSeconds = 0;
+    return true;
 }
 
 void FollowPlayOrder(App& app) {
