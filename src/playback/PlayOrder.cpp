@@ -24,13 +24,10 @@ bool EndAlreadyFollowed(App& app) {
     if (state.currentMedia == state.mediaRestingAtEnd &&
         state.positionSeconds >= state.durationSeconds)
         return true;
-    // The user has sought back into this track, or started another: the next end counts again.
-    const bool replaced = state.currentMedia != state.mediaRestingAtEnd;
+    // The user has played this track again, sought back into it or started another: the next
+    // end counts again. Until this tick draws it anew, 上 still shows the end already followed;
+    // once the media is closed nothing redraws the bar from the player, so that end goes here.
     platform::Player::playerRelease(state.mediaRestingAtEnd);
-    if (!replaced)
-        return false;
-    // 上 still shows the end of the track replaced, which is no end of the new one. Once the
-    // media is closed nothing redraws the bar from the player, so its end goes with it here.
     if (NothingLoaded(app))
         state.positionSeconds = 0;
     return true;

@@ -9,8 +9,8 @@ enum class PlayMode { Sequence, Loop, Random, None };
 PlayMode CurrentPlayMode(App& app);
 
 // Playback rests at the end of a track whose end started nothing, and 上 shows that end: true
-// while it rests, and on the tick on which another track (or none) has replaced it. The rest is
-// over once another track is loaded or the position has left the end.
+// while it rests, and on the tick on which the rest ends, once another track (or none) is loaded
+// or the position has left the end.
 bool EndAlreadyFollowed(App& app);
 
 // A track has ended: chooses the next playlist row by the PlayMode and plays it.

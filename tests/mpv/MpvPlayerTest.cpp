@@ -300,6 +300,29 @@ TEST_F(MpvPlayerTest, APauseInTheTailHoldsThePosition) {
         host.runUntil([&] { return player->playerGetPosition(kControls) >= length - 1e-3; }, 2s));
 }
 
+// A track that has played to its end stops there; play starts it again from its start, after a
+// pause at the end as well.
+TEST_F(MpvPlayerTest, PlayAtTheEndStartsTheTrackAgain) {
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "paused at the end" : "at the end");
+        play(*player, file("tone.mp3"));
+        const double length = duration(*player);
+        ASSERT_TRUE(host.runUntil(
+            [&] { return player->playerGetPosition(kControls) >= length - 1e-3; }, 5s));
+        host.runFor(300ms); // the last of the tail heard
+        if (pausedFirst)
+            player->playerPause(kControls);
+        player->playerPlay(kControls);
+        EXPECT_LT(player->playerGetPosition(kControls), 0.1);
+        EXPECT_TRUE(host.runUntil(
+            [&] {
+                const double position = player->playerGetPosition(kControls);
+                return position > 0.3 && position < length - 0.5;
+            },
+            3s));
+    }
+}
+
 TEST_F(MpvPlayerTest, AFileThatCannotPlayLeavesNothingLoaded) {
     for (const char* name : {"missing.mp3", "garbage.mp3"}) {
         SCOPED_TRACE(name);

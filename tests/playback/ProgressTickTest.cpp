@@ -227,6 +227,27 @@ TEST_F(ProgressTickTest, ATrackStartedWhileRestingAtAnEndPlaysOn) {
     }
 }
 
+// Pause and play at a rest start the rested track again from its start, and it plays on.
+TEST_F(ProgressTickTest, PlayAtARestStartsTheTrackAgain) {
+    startPlayingRow(1, 播放循环);
+    app.state.playlistIndex = 0; // loop over the header row starts nothing
+    playToEnd();
+    tick();
+    ASSERT_EQ(ui.getWidth(上), ui.getWidth(下));
+    clickPlayPause();
+    clickPlayPause();
+    ASSERT_TRUE(player.playing);
+    for (int t = 0; t < 5; ++t)
+        tick();
+    EXPECT_EQ(player.loads, 1);
+    EXPECT_EQ(ui.getWidth(上), 0);
+    player.advance(1e9);
+    tick();
+    tick();
+    EXPECT_EQ(player.loads, 1); // that end is followed, and again starts nothing
+    EXPECT_EQ(ui.getWidth(上), 0);
+}
+
 // When the row chosen at a rest closes the media, the ended track's full bar goes with it.
 TEST_F(ProgressTickTest, AnEmptyRowPlayedWhileRestingEmptiesTheBar) {
     writeFile("config/data.ini", "[music]\nnum=2\n顺序=2\n"

@@ -128,9 +128,14 @@ void MpvPlayer::setPause(bool pause) {
     api_->set_property_async(ctx_, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
-void MpvPlayer::playerPlay(const PlayerRef&) {
-    if (ctx_ != nullptr)
-        setPause(false);
+void MpvPlayer::playerPlay(const PlayerRef& controls) {
+    if (ctx_ == nullptr)
+        return;
+    // A media played to its end stops there, and play starts it again from its start; mpv would
+    // stay at the end.
+    if (media_.duration && playerGetPosition(controls) >= *media_.duration)
+        playerSetPosition(controls, 0);
+    setPause(false);
 }
 
 void MpvPlayer::playerPause(const PlayerRef&) {
