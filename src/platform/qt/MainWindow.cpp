@@ -31,6 +31,10 @@ void MainWindow::setPlace(const QRect& place) {
     if (!isMaximized())
         setFixedSize(place.size());
     setGeometry(place);
+    // Qt takes a maximised window out of that state when its geometry is set: from then on the
+    // window manager must not resize it either.
+    if (!isMaximized())
+        setFixedSize(place.size());
 }
 
 void MainWindow::releaseSize() {

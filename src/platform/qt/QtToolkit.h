@@ -160,7 +160,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     bool created_ = false; // the created event has been raised
     bool destroyed_ = false;
     bool looping_ = false;      // runMessageLoop is running
-    bool coversScreen_ = false; // maximised by the toolkit itself, with no window manager
+    bool coversScreen_ = false; // maximised by the toolkit itself, not the window manager
     QRect normalGeometry_;      // the window's place before it was maximised
     ControlId dropTarget_ = kWindow;
 };

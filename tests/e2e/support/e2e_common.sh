@@ -38,9 +38,14 @@ wait_for() {
 mkdir -p "$work/app/config" "$work/media"
 cp "$program" "$work/app/yueting"
 
+# The screen is 1920 x 1080 unless the script sets screen_width and screen_height first.
+screen_width=${screen_width:-1920}
+screen_height=${screen_height:-1080}
+
 # Xvfb picks a free display and writes its number to fd 3. Without -noreset the server resets
 # whenever its last client leaves, and a program started during that reset cannot connect.
-Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+    3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 wait_for test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
@@ -83,10 +88,10 @@ start_program() {
     wait_for is_still "${WIDTH}x${HEIGHT}+$X+$Y" || fail "the main window did not settle"
 }
 
-# Reads the window's X, Y, WIDTH and HEIGHT; true when it is centred on the 1920 x 1080 screen.
+# Reads the window's X, Y, WIDTH and HEIGHT; true when it is centred on the screen.
 window_is_centred() { # window
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    ((X == (1920 - WIDTH) / 2 && Y == (1080 - HEIGHT) / 2))
+    ((X == (screen_width - WIDTH) / 2 && Y == (screen_height - HEIGHT) / 2))
 }
 
 stop_program() {
