@@ -2,10 +2,11 @@
 # Under a window manager: the title bar comes into view while the pointer is in the window's top
 # 24 rows and goes when it leaves; a drag by the title bar moves the window; the maximise button
 # fills the work area and a second click brings the earlier place and size back; the window
-# manager cannot resize the window; the minimise button makes it iconic; a side tab turns grey
-# under the pointer; a press on the transparency bar sets and stores the alpha; an open list
-# panel closes a little more than three seconds after the last input. With a compositor, a
-# stored tmd of 128 makes the window half transparent.
+# manager cannot resize the window, also after restoring it from its own menu; the minimise
+# button makes it iconic; a side tab turns grey under the pointer; a press on the transparency
+# bar sets and stores the alpha; an open list panel closes a little more than three seconds
+# after the last input. With a compositor, a stored tmd of 128 makes the window half
+# transparent.
 #
 # Usage: title_bar_and_window_states.sh <yueting executable>
 set -euo pipefail
@@ -149,6 +150,23 @@ wait_for list_closed || fail "the list panel stayed open"
 closed_after_ms=$((($(date +%s%N) - opened_at) / 1000000))
 ((closed_after_ms >= 2500 && closed_after_ms <= 5000)) ||
     fail "the list panel closed ${closed_after_ms} ms after the last input, not a little after 3 s"
+
+# --- restored from the window manager's own menu, the window still cannot be resized ---
+# Last: nothing lays the window out again for a size that the window manager gives it.
+before="$X $Y $WIDTH $HEIGHT"
+press_title_button 49
+wait_for geometry_is 0 0 1920 1080 || fail "maximised again, the window is at $X,$Y"
+xdotool mousemove 960 540
+wait_for title_bar_parked || fail "the title bar stayed in view on the maximised window"
+corner=$(screen_signature 0 0 60 60)
+menu_shown() { [[ $(screen_signature 0 0 60 60) != "$corner" ]]; }
+xdotool key alt+space # openbox's window menu, at the window's corner
+wait_for menu_shown || fail "openbox's window menu did not open"
+xdotool key Down Down Down Return # its third item: Restore
+# shellcheck disable=SC2086
+wait_for geometry_is $before || fail "restored by openbox, the window is at $X,$Y ${WIDTH}x$HEIGHT"
+xprop -id "$window" WM_NORMAL_HINTS | grep -q 'maximum size: 722 by 405' ||
+    fail "restored by openbox, the window can be resized: $(xprop -id "$window" WM_NORMAL_HINTS)"
 stop_program
 
 # --- half transparent ---
