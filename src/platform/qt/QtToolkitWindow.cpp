@@ -34,7 +34,9 @@ void QtToolkit::place(ControlId id, const QRect& rect) {
         // video view widens it) takes the window out of the window manager's maximised state.
         // It still counts as maximised, and restoring still brings back its earlier place.
         const bool heldMaximised = window_->isMaximized() && !window_->isMinimized();
-        window_->setPlace(widgetGeometry(rect));
+        window_->setPlace(
+            widgetGeometry(QRect(rect.x(), rect.y(), std::min(rect.width(), kLongestWindowSide),
+                                 std::min(rect.height(), kLongestWindowSide))));
         if (heldMaximised && !window_->isMaximized())
             coversScreen_ = true;
         return;
