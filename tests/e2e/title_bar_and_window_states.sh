@@ -143,12 +143,14 @@ list_x=$((X + WIDTH / 2 - 20)) list_y=$((Y + HEIGHT / 2))
 closed=$(screen_signature "$list_x" "$list_y" 10 10)
 list_closed() { [[ $(screen_signature "$list_x" "$list_y" 10 10) == "$closed" ]]; }
 list_open() { ! list_closed; }
+# Timed from just before the wheel that opens the panel, the user's last input: on a busy
+# machine seeing the panel open and settle can take a good part of the three seconds.
+opened_at=$(date +%s%N)
 open_list_panel
 wait_for list_open || fail "the list panel did not open"
-opened_at=$(date +%s%N)
 wait_for list_closed || fail "the list panel stayed open"
 closed_after_ms=$((($(date +%s%N) - opened_at) / 1000000))
-((closed_after_ms >= 2500 && closed_after_ms <= 5000)) ||
+((closed_after_ms >= 3000 && closed_after_ms <= 5500)) ||
     fail "the list panel closed ${closed_after_ms} ms after the last input, not a little after 3 s"
 
 # --- restored from the window manager's own menu, the window still cannot be resized ---
