@@ -51,12 +51,6 @@ wait_for test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
 wait_for xdotool getmouselocation || fail "no X server on $DISPLAY"
 
-# Keys go to the window that has the focus, which takes a window manager to give it. It ends
-# with the X server.
-start_window_manager() {
-    openbox >/dev/null 2>&1 &
-}
-
 # The colour of the screen at a point, as six hex digits.
 screen_colour() { # x y
     import -window root -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:
@@ -174,7 +168,8 @@ move_mouse_away() {
 }
 
 # A window manager (openbox, with its default settings) on the display; returns once it has
-# taken charge. It ends by itself with the X server.
+# taken charge. Keys go to the window that has the focus, which takes a window manager to give
+# it. It ends by itself with the X server.
 start_window_manager() {
     XDG_CONFIG_HOME=$work/xdg openbox --sm-disable >>"$work/openbox.log" 2>&1 &
     wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
