@@ -155,8 +155,13 @@ void QtToolkit::setMaximised(bool maximised) {
 }
 
 void QtToolkit::setShownInTaskbar(bool shown) {
-    if (window_)
-        platform::qt::setShownInTaskbar(*window_, shown);
+    if (!window_)
+        return;
+    // A window minimised in place of hiding it, for want of a notification area, keeps its
+    // taskbar entry: that entry is the only way back.
+    if (!shown && window_->isVisible() && !desktop_->hasNotificationArea())
+        return;
+    platform::qt::setShownInTaskbar(*window_, shown);
 }
 
 WindowHandle QtToolkit::windowHandle() const {
