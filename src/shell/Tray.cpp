@@ -5,6 +5,7 @@
 #include "playback/Shortcuts.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"
+#include "shell/Layout.h"
 #include "state/App.h"
 
 using namespace form;
@@ -93,7 +94,13 @@ void ShowMainWindow(App& app) {
             app.player.playerPlay(app.state.playerControls);
     }
     PushFeedback(app, "显示主窗口");
+    const int width = app.ui.getWidth(MainWindow);
+    const int height = app.ui.getHeight(MainWindow);
     app.ui.setWindowPlacement(platform::PlacementShown);
+    // That restores a window that was maximised, also one minimised or hidden since; laid out
+    // again for its own size, its controls leave the places they had on the whole screen.
+    if (app.ui.getWidth(MainWindow) != width || app.ui.getHeight(MainWindow) != height)
+        LayoutWindow(app);
     RevealMainWindow(app);
 }
 
