@@ -87,11 +87,18 @@ menu_is_open() {
 }
 menu_is_closed() { ! menu_is_open; }
 
+mouse_is_at() { # x y
+    [[ $(xdotool getmouselocation --shell | head -2 | tr '\n' ' ') == "X=$1 Y=$2 " ]]
+}
+move_mouse_to() { # x y
+    xdotool mousemove "$1" "$2"
+    wait_for mouse_is_at "$1" "$2" || fail "the pointer did not reach $1,$2"
+}
+
 # Pops the menu up with the right button at a point and waits for it; MX, MY, MW, MH hold its
 # place and size.
 open_menu_at() { # x y
-    xdotool mousemove "$1" "$2"
-    wait_for test "$(xdotool getmouselocation --shell | head -2 | tr '\n' ' ')" = "X=$1 Y=$2 "
+    move_mouse_to "$1" "$2"
     xdotool click 3
     wait_for menu_is_open || fail "no menu popped up at $1,$2"
     geometry_of "$menu"
@@ -108,8 +115,7 @@ close_menu() {
 # Clicks the menu item at a height from the menu's top (positive) or bottom (negative).
 choose_item() { # offset
     local y=$(($1 >= 0 ? MY + $1 : MY + MH + $1))
-    xdotool mousemove $((MX + MW / 2)) "$y"
-    sleep 0.2
+    move_mouse_to $((MX + MW / 2)) "$y"
     xdotool click 1
 }
 # The items are 24 pixels high: the first one's middle lies 12 below the top, "退出" 12 above
@@ -191,8 +197,7 @@ close_menu
 
 # A click on the icon brings the window back with its taskbar entry.
 geometry_of "$icon"
-xdotool mousemove $((WX + WW / 2)) $((WY + WH / 2))
-sleep 0.3
+move_mouse_to $((WX + WW / 2)) $((WY + WH / 2))
 xdotool click 1
 wait_for is_viewable || fail "a click on the icon did not bring the window back"
 wait_for in_client_list || fail "the window came back without its taskbar entry"
