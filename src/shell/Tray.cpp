@@ -25,7 +25,8 @@ bool WindowIsOffScreen(const App& app) {
            !app.ui.isVisible(MainWindow);
 }
 
-void ShowOnScreenItems(App& app, bool onScreen) {
+// 显示主窗口 for a window off the screen, the other items that may change for one on it.
+void ShowItemsForWindowState(App& app, bool onScreen) {
     app.ui.setMenuItemShown(menu::显示主窗口, !onScreen);
     for (menu::Item item : kOnScreenItems)
         app.ui.setMenuItemShown(item, onScreen);
@@ -45,7 +46,7 @@ void RevealMainWindow(App& app) {
 } // namespace
 
 void UpdatePopupMenuItems(App& app) {
-    ShowOnScreenItems(app, true);
+    ShowItemsForWindowState(app, true);
     ClearPanelMarks(app);
     // 列表框1 alone stands for the list panel, also when the previous/next keys showed it alone;
     // of two open panels only the first in this order is marked.
@@ -67,7 +68,7 @@ void HandleTrayEvent(App& app, int type) {
     case 3:
         // Off the screen the panel items are hidden, so their marks are left as they are.
         if (WindowIsOffScreen(app))
-            ShowOnScreenItems(app, false);
+            ShowItemsForWindowState(app, false);
         else
             UpdatePopupMenuItems(app);
         app.ui.showTrayMenu();
