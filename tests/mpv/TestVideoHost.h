@@ -21,6 +21,9 @@ class TestVideoHost final : public platform::VideoHost {
     // Runs until done() holds; false when it still does not after the timeout.
     bool runUntil(const std::function<bool()>& done,
                   std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Waits, running nothing, until a task has been posted; false when none comes in time.
+    bool waitForTask(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    std::size_t pendingTasks();
 
     std::uint64_t windowId = 0; // 0: the player has no window to draw video into
     std::function<void()> idle; // run between tasks, e.g. to let a real window work
