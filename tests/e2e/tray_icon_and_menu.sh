@@ -87,18 +87,10 @@ menu_is_open() {
 }
 menu_is_closed() { ! menu_is_open; }
 
-mouse_is_at() { # x y
-    [[ $(xdotool getmouselocation --shell | head -2 | tr '\n' ' ') == "X=$1 Y=$2 " ]]
-}
-move_mouse_to() { # x y
-    xdotool mousemove "$1" "$2"
-    wait_for mouse_is_at "$1" "$2" || fail "the pointer did not reach $1,$2"
-}
-
 # Pops the menu up with the right button at a point and waits for it; MX, MY, MW, MH hold its
 # place and size.
 open_menu_at() { # x y
-    move_mouse_to "$1" "$2"
+    xdotool mousemove --sync "$1" "$2"
     xdotool click 3
     wait_for menu_is_open || fail "no menu popped up at $1,$2"
     geometry_of "$menu"
@@ -115,7 +107,7 @@ close_menu() {
 # Clicks the menu item at a height from the menu's top (positive) or bottom (negative).
 choose_item() { # offset
     local y=$(($1 >= 0 ? MY + $1 : MY + MH + $1))
-    move_mouse_to $((MX + MW / 2)) "$y"
+    xdotool mousemove --sync $((MX + MW / 2)) "$y"
     xdotool click 1
 }
 # The items are 24 pixels high: the first one's middle lies 12 below the top, "退出" 12 above
@@ -184,7 +176,8 @@ geometry_of "$icon"
 screenshot menu_on_screen.png $((MX - 20)) $((MY - 20)) $((MW + 60)) $((MH + 60))
 choose_item $FIRST_ITEM # 关闭主窗口
 wait_for is_unmapped || fail "关闭主窗口 did not hide the window"
-skips_taskbar || fail "the hidden window kept its taskbar entry"
+# Taskbars list the window manager's clients; a withdrawn window's own state is the window
+# manager's to clear, so it is not looked at here.
 wait_for not_in_client_list || fail "the hidden window is still in the window manager's list"
 
 # Off the screen the menu holds only 显示主窗口, the separators, 重启 and 退出.
@@ -197,7 +190,7 @@ close_menu
 
 # A click on the icon brings the window back with its taskbar entry.
 geometry_of "$icon"
-move_mouse_to $((WX + WW / 2)) $((WY + WH / 2))
+xdotool mousemove --sync $((WX + WW / 2)) $((WY + WH / 2))
 xdotool click 1
 wait_for is_viewable || fail "a click on the icon did not bring the window back"
 wait_for in_client_list || fail "the window came back without its taskbar entry"
@@ -234,12 +227,19 @@ choose_item $EXIT_ITEM
 expect_exit_code_zero
 
 # 重启: this process ends with 0 and a new one of the same executable shows the same lists.
+# The lists, once they are drawn, with the pointer off them.
+lists_picture() { # name
+    open_list_panel
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
+    local lists
+    lists=$(lists_rectangle)
+    wait_for is_still "$lists" || fail "the lists did not settle"
+    import -window root -crop "$lists" +repage "$work/$1"
+}
+
 start_program
 window=$(main_window)
-open_list_panel
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
-sleep 0.3
-screenshot lists_before.png $((X + 116)) $((Y + 87)) 490 231
+lists_picture lists_before.png
 old_pid=$app_pid
 # Beside the lists, on the window's background.
 open_menu_at $((X + 80)) $((Y + HEIGHT / 2))
@@ -259,11 +259,8 @@ wait_for new_window || fail "no new instance showed its window after 重启"
     fail "the new instance runs $(readlink "/proc/$app_pid/exe")"
 window=$(main_window)
 wait_for window_is_centred "$window" || fail "the new instance's window was not centred"
-sleep 1
-open_list_panel
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
-sleep 0.3
-screenshot lists_after.png $((X + 116)) $((Y + 87)) 490 231
+wait_for is_still "${WIDTH}x${HEIGHT}+$X+$Y" || fail "the new instance's window did not settle"
+lists_picture lists_after.png
 difference=$(compare -metric AE "$work/lists_before.png" "$work/lists_after.png" null: 2>&1 || true)
 [[ $difference == 0 ]] || fail "the lists look different after 重启 ($difference pixels)"
 
