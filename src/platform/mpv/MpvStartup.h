@@ -5,6 +5,8 @@
 #include <mpv/client.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace platform::mpv {
 
@@ -19,5 +21,10 @@ struct MpvStartOptions {
 // it reads no configuration, runs no scripts, shows nothing of its own and leaves the mouse and
 // the keyboard of its window to the window. nullptr when libmpv cannot be brought up.
 mpv_handle* startMpv(const MpvApi& api, const MpvStartOptions& options);
+
+// The argument of mpv's loadfile that names path as a local file and nothing else: mpv would take
+// a relative path that looks like an address ("http://...", "av://...", "memory://...") for a
+// stream of that protocol. "" stays "".
+std::string localFileArgument(std::string_view path);
 
 } // namespace platform::mpv
