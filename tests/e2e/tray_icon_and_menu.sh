@@ -1,10 +1,11 @@
 #!/bin/bash
-# The notification-area icon and the pop-up menu on a desktop with a window manager (openbox):
-# without a notification area "关闭主窗口" minimises the window and keeps its taskbar entry; with
-# one (trayer) the icon shows, hiding takes the window and its taskbar entry away, a click on the
-# icon or "显示主窗口" brings it back, the right button pops the menu up at the icon with the items
-# of the window's state, and a right press on the window pops it up at the pointer; "退出" ends
-# the process with 0, "重启" too, and the new instance shows the same lists.
+# The notification-area icon and the pop-up menu on a desktop with a window manager (openbox).
+# Without a notification area the title bar's "关闭" minimises the window and keeps its taskbar
+# entry. With one (trayer) the icon shows; "关闭" and "关闭主窗口" take the window and its taskbar
+# entry away; a click on the icon or "显示主窗口" brings it back; the right button pops the menu up
+# at the icon with the items of the window's state, and a right press on the window pops it up
+# at the pointer; "退出" ends the process with 0, "重启" too, and the new instance shows the same
+# lists.
 #
 # Usage: tray_icon_and_menu.sh <yueting executable>
 # Leaves its screenshots in $E2E_KEEP when that names a folder.
@@ -13,20 +14,9 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/support/e2e_common.sh"
 
-openbox_pid=
+start_window_manager
+# trayer, like openbox, ends by itself with the X server.
 trayer_pid=
-tray_cleanup() {
-    set +e
-    if [[ -n $trayer_pid ]]; then kill "$trayer_pid" && wait "$trayer_pid"; fi 2>/dev/null
-    if [[ -n $openbox_pid ]]; then kill "$openbox_pid" && wait "$openbox_pid"; fi 2>/dev/null
-    e2e_cleanup
-}
-trap tray_cleanup EXIT
-
-openbox >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-wait_for xprop -root -notype _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-
 start_trayer() {
     trayer --edge bottom --align right --widthtype request --height 32 --SetDockType true \
         >>"$work/trayer.log" 2>&1 &
@@ -141,11 +131,13 @@ screenshot() { # name x y width height
     import -window root -crop "$4x$5+$2+$3" +repage "$work/$1"
 }
 
+# The title bar's 关闭 button: its left edge is 24 pixels from the window's right edge.
+readonly CLOSE_BUTTON=24
+
 # --- No notification area: closing minimises, and the taskbar entry stays.
 start_program
 window=$(main_window)
-open_menu_at $((X + 300)) $((Y + 200))
-choose_item $FIRST_ITEM # 关闭主窗口
+press_title_button $CLOSE_BUTTON
 wait_for is_iconic || fail "without a notification area the window was not minimised"
 skips_taskbar && fail "the minimised window lost its taskbar entry"
 in_client_list || fail "the minimised window left the window manager's list"
@@ -161,11 +153,10 @@ window=$(main_window)
 wait_for icon_is_docked || fail "the icon did not appear in the notification area"
 geometry_of "$icon"
 screenshot tray.png $((WX - 40)) $((WY - 8)) $((WW + 48)) $((WH + 8))
-# The icon is a green disc: its middle is mostly green.
-colour=$(convert "$work/tray.png" -format "%[pixel:p{$((40 + WW / 2 - 6)),$((8 + WH / 2))}]" info:)
-[[ $colour =~ ^s?rgba?\(([0-9]+),([0-9]+),([0-9]+) ]] || fail "no colour read from the icon: $colour"
-((BASH_REMATCH[2] > 120 && BASH_REMATCH[1] < 100 && BASH_REMATCH[3] < 150)) ||
-    fail "the icon does not look green: $colour"
+# The icon is a green disc: left of its middle it is green.
+colour=$(screen_pixel $((WX + WW / 2 - 6)) $((WY + WH / 2)))
+red=$((16#${colour:1:2})) green=$((16#${colour:3:2})) blue=$((16#${colour:5:2}))
+((green > 120 && red < 100 && blue < 150)) || fail "the icon does not look green: $colour"
 
 # The menu at the icon, with the window on the screen.
 open_tray_menu
@@ -174,8 +165,9 @@ geometry_of "$icon"
 ((MY + MH == WY || MY == WY + WH + 1)) || fail "the menu is not at the icon ($MY+$MH, icon $WY)"
 ((MX <= WX + WW && MX + MW >= WX)) || fail "the menu is not beside the icon ($MX, icon $WX)"
 screenshot menu_on_screen.png $((MX - 20)) $((MY - 20)) $((MW + 60)) $((MH + 60))
-choose_item $FIRST_ITEM # 关闭主窗口
-wait_for is_unmapped || fail "关闭主窗口 did not hide the window"
+close_menu
+press_title_button $CLOSE_BUTTON
+wait_for is_unmapped || fail "关闭 did not hide the window"
 # Taskbars list the window manager's clients; a withdrawn window's own state is the window
 # manager's to clear, so it is not looked at here.
 wait_for not_in_client_list || fail "the hidden window is still in the window manager's list"
@@ -241,8 +233,8 @@ start_program
 window=$(main_window)
 lists_picture lists_before.png
 old_pid=$app_pid
-# Beside the lists, on the window's background.
-open_menu_at $((X + 80)) $((Y + HEIGHT / 2))
+# Right of the lists, on the window's background, away from the side tabs.
+open_menu_at $((X + WIDTH - 60)) $((Y + HEIGHT / 2))
 choose_item $RESTART_ITEM
 expect_exit_code_zero
 new_window() {
@@ -265,7 +257,7 @@ difference=$(compare -metric AE "$work/lists_before.png" "$work/lists_after.png"
 [[ $difference == 0 ]] || fail "the lists look different after 重启 ($difference pixels)"
 
 # The new instance is not this script's child: 退出 must simply end it.
-open_menu_at $((X + 80)) $((Y + HEIGHT / 2))
+open_menu_at $((X + WIDTH - 60)) $((Y + HEIGHT / 2))
 choose_item $EXIT_ITEM
 wait_for has_ended "$app_pid" || fail "the restarted program did not end on 退出"
 app_pid=
