@@ -147,12 +147,18 @@ TEST_F(MpvVideoTest, InputOverTheVideoReachesTheControl) {
         << ", double clicks " << recorder->doubleClicks;
 }
 
-// At the end of the program the window goes before the player.
+// At the end of the program the window goes before the player, which still answers for its
+// media and is then destroyed as usual.
 TEST_F(MpvVideoTest, TheWindowMayGoFirst) {
     playClip();
     delete recorder;
     host.runFor(300ms);
+    const PlayerRef media = player->playerGetCurrentMedia();
+    EXPECT_EQ(player->playerItemInfo(media, "FileType"), "mp4");
+    EXPECT_GT(player->playerGetPosition(kControls), 0.3);
     player.reset();
+    host.runFor(50ms);
+    EXPECT_EQ(host.pendingTasks(), 0u);
 }
 
 } // namespace

@@ -46,6 +46,23 @@ wait_for test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
 wait_for xdotool getmouselocation || fail "no X server on $DISPLAY"
 
+# Keys go to the window that has the focus, which takes a window manager to give it. It ends
+# with the X server.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+}
+
+# The colour of the screen at a point, as six hex digits.
+screen_colour() { # x y
+    import -window root -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:
+}
+
+# The value of a key of config/set.ini, as the program last wrote it.
+stored() { # key
+    sed -n "s/^$1=//p" "$work/app/config/set.ini"
+}
+is_stored() { [[ $(stored "$1") == "$2" ]]; }
+
 # A sine tone of the given seconds as an mp3.
 make_tone() { # path seconds
     ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=$2" \
@@ -170,10 +187,14 @@ title_bar_parked() { ! title_bar_in_view; }
 # Brings the title bar into view and presses the title-bar button whose left edge is `left`
 # pixels from the window's right edge (the layout puts them there, 5 rows down, 24 wide).
 press_title_button() { # left
+    local button="24x24+$((X + WIDTH - $1))+$((Y + 5))" normal
     xdotool mousemove $((X + WIDTH / 2)) $((Y + 10))
     wait_for title_bar_in_view || fail "the title bar did not come into view"
+    wait_for is_still "$button" || fail "the title-bar button $1 did not settle"
+    normal=$(screen_sum "$button")
     xdotool mousemove $((X + WIDTH - $1 + 12)) $((Y + 17))
-    sleep 0.2 # let the button see the pointer arrive, as a user's would
+    # Its hot picture shows once the button has seen the pointer arrive, as a user would.
+    wait_for has_changed "$button" "$normal" || fail "the title-bar button $1 did not light up"
     xdotool click 1
 }
 
