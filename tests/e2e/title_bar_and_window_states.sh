@@ -19,31 +19,11 @@ start_window_manager
 start_program
 window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
 
-# In view, the title bar takes the colour of the screen near the window's bottom-left corner;
-# parked above the window, the picture shows there instead.
-title_bar_in_view() {
-    [[ $(screen_pixel $((X + WIDTH / 2)) $((Y + 2))) == \
-        $(screen_pixel $((X + 30)) $((Y + HEIGHT - 30))) ]]
-}
-title_bar_parked() { ! title_bar_in_view; }
 geometry_is() { # x y width height
     eval "$(xdotool getwindowgeometry --shell "$window")"
     ((X == $1 && Y == $2 && WIDTH == $3 && HEIGHT == $4))
 }
 has_state() { xprop -id "$window" _NET_WM_STATE | grep -q "$1"; }
-# Brings the title bar into view and presses the title-bar button whose left edge is `left`
-# pixels from the window's right edge (the layout puts them there, 5 rows down, 24 wide).
-press_title_button() { # left
-    local button="24x24+$((X + WIDTH - $1))+$((Y + 5))" normal
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + 10))
-    wait_for title_bar_in_view || fail "the title bar did not come into view"
-    wait_for is_still "$button" || fail "the title-bar button $1 did not settle"
-    normal=$(screen_sum "$button")
-    xdotool mousemove $((X + WIDTH - $1 + 12)) $((Y + 17))
-    # Its hot picture shows once the button has seen the pointer arrive, as a user would.
-    wait_for has_changed "$button" "$normal" || fail "the title-bar button $1 did not light up"
-    xdotool click 1
-}
 
 # --- the title bar follows the pointer ---
 move_mouse_away

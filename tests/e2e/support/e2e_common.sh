@@ -175,6 +175,28 @@ start_window_manager() {
         fail "openbox did not start"
 }
 
+# In view, the title bar takes the colour of the screen near the window's bottom-left corner;
+# parked above the window, the picture shows there instead.
+title_bar_in_view() {
+    [[ $(screen_pixel $((X + WIDTH / 2)) $((Y + 2))) == \
+        $(screen_pixel $((X + 30)) $((Y + HEIGHT - 30))) ]]
+}
+title_bar_parked() { ! title_bar_in_view; }
+
+# Brings the title bar into view and presses the title-bar button whose left edge is `left`
+# pixels from the window's right edge (the layout puts them there, 5 rows down, 24 wide).
+press_title_button() { # left
+    local button="24x24+$((X + WIDTH - $1))+$((Y + 5))" normal
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 10))
+    wait_for title_bar_in_view || fail "the title bar did not come into view"
+    wait_for is_still "$button" || fail "the title-bar button $1 did not settle"
+    normal=$(screen_sum "$button")
+    xdotool mousemove $((X + WIDTH - $1 + 12)) $((Y + 17))
+    # Its hot picture shows once the button has seen the pointer arrive, as a user would.
+    wait_for has_changed "$button" "$normal" || fail "the title-bar button $1 did not light up"
+    xdotool click 1
+}
+
 # A compositing manager (xcompmgr), needed for a translucent window. It ends by itself with the
 # X server.
 start_compositor() {
