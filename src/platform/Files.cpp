@@ -21,6 +21,25 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The order NTFS keeps a folder's names in: compared upper-cased, so that letter case does not
+// split the list ("a", "B", "c", and "_" after the letters); names equal but for case keep a
+// fixed order between them.
+bool comesBeforeIgnoringCase(const std::string& left, const std::string& right) {
+    const auto upperLess = [](char a, char b) {
+        return static_cast<unsigned char>(upperAscii(a)) <
+               static_cast<unsigned char>(upperAscii(b));
+    };
+    if (std::ranges::lexicographical_compare(left, right, upperLess))
+        return true;
+    if (std::ranges::lexicographical_compare(right, left, upperLess))
+        return false;
+    return left < right;
+}
+
 // Windows matching of a file name: '*' any run of characters, '?' one, ASCII letters in either
 // case. Backtracking to the last '*' only keeps it linear in practice.
 bool matchesPattern(std::string_view name, std::string_view pattern) {
@@ -163,7 +182,7 @@ std::string FileSearch::findFirstFile(const std::string& pattern) {
         if (matchesPattern(name, namePattern))
             matches_.push_back(std::move(name));
     }
-    std::sort(matches_.begin(), matches_.end());
+    std::ranges::sort(matches_, comesBeforeIgnoringCase);
     return findNextFile();
 }
 

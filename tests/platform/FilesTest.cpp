@@ -53,7 +53,8 @@ TEST(FilesTest, RunDirectoryHoldsTheExecutable) {
 
 TEST(FilesTest, SearchMatchesNamePatternIgnoringCase) {
     TempDir dir;
-    for (const char* name : {"b.jpg", "A.JPG", "c.png", "d.jpg.txt", ".hidden.jpg"})
+    for (const char* name :
+         {"b.jpg", "A.JPG", "C.jpg", "_x.jpg", "c.png", "d.jpg.txt", ".hidden.jpg"})
         dir.write(std::string("backpic/") + name, "x");
     createDirectory(dir.file("backpic/folder.jpg"));
 
@@ -62,9 +63,10 @@ TEST(FilesTest, SearchMatchesNamePatternIgnoringCase) {
         std::vector<std::string> expected;
     };
     const std::vector<SearchCase> cases = {
-        {"backpic/*.jpg", {".hidden.jpg", "A.JPG", "b.jpg"}},
+        // Letter case does not split the order: "b" before "C", "_" after the letters.
+        {"backpic/*.jpg", {".hidden.jpg", "A.JPG", "b.jpg", "C.jpg", "_x.jpg"}},
         {"backpic/?.PNG", {"c.png"}},
-        {"backpic/*", {".hidden.jpg", "A.JPG", "b.jpg", "c.png", "d.jpg.txt"}},
+        {"backpic/*", {".hidden.jpg", "A.JPG", "b.jpg", "C.jpg", "c.png", "d.jpg.txt", "_x.jpg"}},
         {"backpic/*.gif", {}},
         {"missing/*.jpg", {}},
     };
