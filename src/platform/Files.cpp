@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,9 +121,20 @@ bool createEmptyFile(const std::string& path) {
 }
 
 void copyFile(const std::string& from, const std::string& to) {
-    // A file already at the destination is kept rather than overwritten.
+    // The copy is made beside the destination under a name no picture search matches, and only
+    // a whole copy is linked into place: a copy cut short (a full disk) leaves nothing behind.
+    // The link fails on a file already at the destination, which is kept rather than
+    // overwritten.
+    std::string temporary = to + ".copy-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return;
+    ::close(fd);
     std::error_code error;
-    fs::copy_file(from, to, fs::copy_options::skip_existing, error);
+    if (fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error) && !error &&
+        ::link(temporary.c_str(), to.c_str()) != 0 && errno != EEXIST && !fileExists(to))
+        ::rename(temporary.c_str(), to.c_str()); // a file system without hard links
+    ::unlink(temporary.c_str());
 }
 
 void deleteFile(const std::string& path) {

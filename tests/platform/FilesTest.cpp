@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -42,6 +44,33 @@ TEST(FilesTest, CreatesChecksCopiesAndDeletes) {
     deleteFile(dir.file("backpic/copy.ini"));
     EXPECT_FALSE(fileExists(dir.file("backpic/copy.ini")));
     EXPECT_TRUE(readFileBytes(dir.file("backpic/copy.ini")).empty());
+}
+
+// A copy that fails on the way (here the file size limit stops its writes, as a full disk
+// would) leaves nothing at the destination, and an existing destination is kept.
+TEST(FilesTest, ACopyIsWholeOrNotThere) {
+    TempDir dir;
+    dir.write("big.jpg", std::string(64 * 1024, 'x'));
+    dir.write("small.jpg", "new");
+    dir.write("backpic/kept.jpg", "old");
+
+    copyFile(dir.file("small.jpg"), dir.file("backpic/kept.jpg"));
+    EXPECT_EQ(dir.read("backpic/kept.jpg"), "old");
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit small = oldLimit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    copyFile(dir.file("big.jpg"), dir.file("backpic/big.jpg"));
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("backpic")))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"kept.jpg"});
 }
 
 TEST(FilesTest, RunDirectoryHoldsTheExecutable) {
