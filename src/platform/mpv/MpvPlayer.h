@@ -8,6 +8,7 @@
 #include <mpv/client.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,16 +51,26 @@ class MpvPlayer final : public Player {
         std::string fileType;
         std::optional<double> duration;
         double position = 0;
-        bool atEnd = false;
+        bool atEnd = false; // heard to its end
+        // mpv has reported the end of the file, but its sound output still plays the tail.
+        struct Drain {
+            double from = 0; // the position heard when the clock last started or stopped
+            std::optional<std::chrono::steady_clock::time_point> since; // empty while paused
+        };
+        std::optional<Drain> drain;
         std::optional<double> pendingSeek; // asked for before the file was opened
         std::uint64_t seekTag = 0;         // the seek still under way; 0 when none
         bool seekAccepted = false;         // mpv has taken that seek in
     };
 
     bool ensureStarted();
+    void closeMedia();
     bool holdsMedia(const PlayerRef& media) const;
     void setPause(bool pause);
     void issueSeek(double seconds);
+    void beginDrain();
+    double drainedPosition() const;
+    void settleDrain();
 
     static void onWakeup(void* player);
     void drainEvents();
