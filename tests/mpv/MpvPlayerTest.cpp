@@ -300,6 +300,19 @@ TEST_F(MpvPlayerTest, APauseInTheTailHoldsThePosition) {
         host.runUntil([&] { return player->playerGetPosition(kControls) >= length - 1e-3; }, 2s));
 }
 
+// A seek into a track's last moments plays them: the end comes when they have been heard.
+TEST_F(MpvPlayerTest, ASeekIntoTheTailPlaysItToTheEnd) {
+    play(*player, file("tone.mp3"));
+    const double length = duration(*player);
+    host.runFor(300ms);
+    player->playerSetPosition(kControls, length - 0.3);
+    const auto sought = std::chrono::steady_clock::now();
+    ASSERT_TRUE(
+        host.runUntil([&] { return player->playerGetPosition(kControls) >= length - 1e-3; }, 3s));
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - sought).count(),
+              0.25);
+}
+
 // A track that has played to its end stops there; play starts it again from its start, after a
 // pause at the end as well.
 TEST_F(MpvPlayerTest, PlayAtTheEndStartsTheTrackAgain) {
