@@ -172,13 +172,24 @@ QWidget* QtToolkit::widgetOf(ControlId id) const {
 
 // --- VideoHost ---
 
-std::uint64_t QtToolkit::nativeWindowId(ControlId id) {
+// The player may outlive the window: with the window gone its frames go nowhere.
+VideoSurface* QtToolkit::videoSurface(ControlId id) const {
     if (!window_)
-        return 0;
-    QtControl& player = control(id);
-    if (player.kind == ControlKind::MediaPlayer)
-        return static_cast<VideoSurface*>(player.widget)->nativeId();
-    return static_cast<std::uint64_t>(widget(id).winId());
+        return nullptr;
+    const QtControl& player = control(id);
+    if (player.kind != ControlKind::MediaPlayer)
+        throw std::logic_error("control " + std::to_string(id) + " shows no video");
+    return static_cast<VideoSurface*>(player.widget);
+}
+
+void QtToolkit::setVideoFrames(ControlId id, VideoFrames* frames) {
+    if (VideoSurface* surface = videoSurface(id))
+        surface->setFrames(frames);
+}
+
+void QtToolkit::videoFrameReady(ControlId id) {
+    if (VideoSurface* surface = videoSurface(id))
+        surface->frameReady();
 }
 
 void QtToolkit::postToGuiThread(std::function<void()> task) {

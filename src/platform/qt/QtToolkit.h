@@ -25,6 +25,7 @@ class KeyInput;
 class MainWindow;
 class MouseInput;
 class QtDesktop;
+class VideoSurface;
 
 class QtToolkit : public Toolkit, public VideoHost {
   public:
@@ -123,7 +124,8 @@ class QtToolkit : public Toolkit, public VideoHost {
     std::uint32_t getTickCount() const override;
 
     // --- VideoHost ---
-    std::uint64_t nativeWindowId(ControlId id) override;
+    void setVideoFrames(ControlId id, VideoFrames* frames) override;
+    void videoFrameReady(ControlId id) override;
     void postToGuiThread(std::function<void()> task) override;
 
     // For tests and the desktop: the window and the widget of a control (none for timers).
@@ -135,6 +137,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     void raise(const Event& event);
     QtControl& control(ControlId id);
     const QtControl& control(ControlId id) const;
+    VideoSurface* videoSurface(ControlId id) const;
     // The control's widget; throws for a control that has none.
     QWidget& widget(ControlId id) const;
     QRect placeOf(ControlId id) const;
