@@ -380,5 +380,35 @@ TEST_F(QtToolkitTest, DestroyingTheWindowEndsTheRunningLoop) {
     EXPECT_GE(clock.elapsed(), 90);
 }
 
+// The 10 ms and the 20 ms timer wake the GUI thread together every other tick, not each on a
+// phase of its own; and each still ticks at its own rate.
+TEST_F(QtToolkitTest, TimersDueTogetherTickInOneWakeup) {
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> fast;
+    std::vector<qint64> slow;
+    sink.onEvent = [&](const Event& event) {
+        if (event.type == EventType::TimerTick)
+            (event.control == kTimer ? fast : slow).push_back(clock.nsecsElapsed());
+    };
+    ui.setTimerPeriod(kRunningTimer, 20);
+    processEventsFor(7); // out of step with the grid the other starts on
+    ui.setTimerPeriod(kTimer, 10);
+    processEventsFor(400);
+    ui.setTimerPeriod(kTimer, 0);
+    ui.setTimerPeriod(kRunningTimer, 0);
+
+    ASSERT_GE(slow.size(), 10u);
+    EXPECT_GE(fast.size(), slow.size() * 3 / 2);
+    std::size_t shared = 0;
+    for (qint64 tick : slow) {
+        shared += std::any_of(fast.begin(), fast.end(),
+                              [tick](qint64 other) { return std::abs(other - tick) < 300'000; });
+    }
+    // The first ticks, before the fast timer ran, have no partner; a busy machine may make the
+    // thread miss a tick now and then.
+    EXPECT_GE(shared, slow.size() * 3 / 4) << "of " << slow.size();
+}
+
 } // namespace
 } // namespace qt_test

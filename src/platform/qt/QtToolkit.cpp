@@ -7,6 +7,7 @@
 #include "platform/qt/QtBytes.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TimerClock.h"
 #include "platform/qt/VideoSurface.h"
 
 #include <QApplication>
@@ -62,9 +63,19 @@ void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
     desktop_->setWindow(window_.get());
 
     const RaiseEvent raiseEvent = [this](const Event& event) { raise(event); };
+    timers_ = std::make_unique<TimerClock>([this](ControlId id) {
+        Event tick;
+        tick.type = EventType::TimerTick;
+        tick.control = id;
+        raise(tick);
+    });
     mouse_ = std::make_unique<MouseInput>(raiseEvent);
     mouse_->watch(window_.get(), kWindow, window_.get(), MouseOptions{});
     controls_ = buildControls(form, *window_, *mouse_, raiseEvent);
+    for (const auto& c : controls_) {
+        if (c && c->kind == ControlKind::Timer)
+            timers_->start(c->id, c->timerPeriod);
+    }
     buildMenu(form);
 
     window_->show();
@@ -123,10 +134,7 @@ void QtToolkit::destroyWindow() {
     if (destroyed_ || !window_)
         return;
     destroyed_ = true;
-    for (const auto& c : controls_) {
-        if (c && c->timer)
-            c->timer->stop();
-    }
+    timers_->stopAll();
     if (menu_)
         menu_->close();
     window_->hide();

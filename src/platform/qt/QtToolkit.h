@@ -25,6 +25,7 @@ class KeyInput;
 class MainWindow;
 class MouseInput;
 class QtDesktop;
+class TimerClock;
 class VideoSurface;
 
 class QtToolkit : public Toolkit, public VideoHost {
@@ -152,6 +153,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<MouseInput> mouse_;
     std::unique_ptr<KeyInput> keys_;
+    std::unique_ptr<TimerClock> timers_;
     std::unique_ptr<QMenu> menu_;
     std::map<MenuItemId, QAction*> menuItems_;
     ControlTable controls_;
