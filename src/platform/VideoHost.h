@@ -30,6 +30,9 @@ class VideoHost {
     virtual void videoFrameReady(ControlId id) = 0;
     // Runs the task on the GUI thread soon; callable from any thread.
     virtual void postToGuiThread(std::function<void()> task) = 0;
+    // The same for a task that can wait for the next tick of a short timer (up to 20 ms), so that
+    // it costs the GUI thread no wakeup of its own while a timer is running anyway.
+    virtual void postToGuiThreadWithTimers(std::function<void()> task) = 0;
 };
 
 } // namespace platform

@@ -21,6 +21,9 @@ class TestVideoHost final : public platform::VideoHost {
     // Draws each frame at once into `pixels`, as the control does.
     void videoFrameReady(platform::ControlId) override;
     void postToGuiThread(std::function<void()> task) override;
+    void postToGuiThreadWithTimers(std::function<void()> task) override {
+        postToGuiThread(std::move(task));
+    }
 
     void runFor(std::chrono::milliseconds duration);
     // Runs until done() holds; false when it still does not after the timeout.

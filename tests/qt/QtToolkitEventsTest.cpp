@@ -410,5 +410,39 @@ TEST_F(QtToolkitTest, TimersDueTogetherTickInOneWakeup) {
     EXPECT_GE(shared, slow.size() * 3 / 4) << "of " << slow.size();
 }
 
+// A task that may wait for a tick runs in the wakeup of the next one; with no short timer
+// running it runs at once.
+TEST_F(QtToolkitTest, TasksThatMayWaitRunWithTheNextTick) {
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> ticks;
+    sink.onEvent = [&](const Event& event) {
+        if (event.type == EventType::TimerTick && event.control == kTimer)
+            ticks.push_back(clock.nsecsElapsed());
+    };
+    const auto postFromAnotherThread = [&](qint64& ranAt) {
+        std::thread poster(
+            [&] { ui.postToGuiThreadWithTimers([&] { ranAt = clock.nsecsElapsed(); }); });
+        poster.join();
+        return processEventsUntil([&] { return ranAt >= 0; });
+    };
+
+    ui.setTimerPeriod(kRunningTimer, 0);
+    ui.setTimerPeriod(kTimer, 10);
+    ASSERT_TRUE(processEventsUntil([&] { return ticks.size() >= 2; }));
+    qint64 withTick = -1;
+    ASSERT_TRUE(postFromAnotherThread(withTick));
+    ASSERT_TRUE(processEventsUntil([&] { return !ticks.empty() && ticks.back() >= withTick; }));
+    EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), [&](qint64 tick) {
+        return tick >= withTick && tick - withTick < 300'000;
+    }));
+
+    ui.setTimerPeriod(kTimer, 0);
+    qint64 alone = -1;
+    const qint64 posted = clock.nsecsElapsed();
+    ASSERT_TRUE(postFromAnotherThread(alone));
+    EXPECT_LT(alone - posted, 5'000'000);
+}
+
 } // namespace
 } // namespace qt_test

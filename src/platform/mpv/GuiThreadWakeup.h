@@ -13,8 +13,10 @@ namespace platform::mpv {
 // object is destroyed finds it gone and does nothing.
 class GuiThreadWakeup {
   public:
-    GuiThreadWakeup(VideoHost& host, std::function<void()> task)
-        : host_(host), task_(std::move(task)) {}
+    // A task that may wait for the GUI thread's next timer tick, or one that may not.
+    enum class Urgency { WithTimers, Now };
+    GuiThreadWakeup(VideoHost& host, Urgency urgency, std::function<void()> task)
+        : host_(host), urgency_(urgency), task_(std::move(task)) {}
     GuiThreadWakeup(const GuiThreadWakeup&) = delete;
     GuiThreadWakeup& operator=(const GuiThreadWakeup&) = delete;
 
@@ -23,6 +25,7 @@ class GuiThreadWakeup {
 
   private:
     VideoHost& host_;
+    Urgency urgency_;
     std::function<void()> task_;
     std::atomic<bool> posted_{false};
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);

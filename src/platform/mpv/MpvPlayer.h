@@ -81,7 +81,8 @@ class MpvPlayer final : public Player {
     std::uint64_t lastSeekTag_ = 0;
     Media media_;
 
-    GuiThreadWakeup drain_{host_, [this] { drainEvents(); }};
+    // What mpv reports can wait for the progress tick, which reads it.
+    GuiThreadWakeup drain_{host_, GuiThreadWakeup::Urgency::WithTimers, [this] { drainEvents(); }};
 };
 
 } // namespace platform::mpv

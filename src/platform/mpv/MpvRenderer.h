@@ -40,7 +40,8 @@ class MpvRenderer final : public VideoFrames {
     VideoHost& host_;
     ControlId videoControl_;
 
-    GuiThreadWakeup wakeup_{host_, [this] { takeUpdate(); }};
+    // mpv's video thread waits for each frame to be drawn.
+    GuiThreadWakeup wakeup_{host_, GuiThreadWakeup::Urgency::Now, [this] { takeUpdate(); }};
 };
 
 } // namespace platform::mpv

@@ -63,12 +63,14 @@ void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
     desktop_->setWindow(window_.get());
 
     const RaiseEvent raiseEvent = [this](const Event& event) { raise(event); };
-    timers_ = std::make_unique<TimerClock>([this](ControlId id) {
-        Event tick;
-        tick.type = EventType::TimerTick;
-        tick.control = id;
-        raise(tick);
-    });
+    timers_ = std::make_unique<TimerClock>(
+        [this](ControlId id) {
+            Event tick;
+            tick.type = EventType::TimerTick;
+            tick.control = id;
+            raise(tick);
+        },
+        tickTasks_);
     mouse_ = std::make_unique<MouseInput>(raiseEvent);
     mouse_->watch(window_.get(), kWindow, window_.get(), MouseOptions{});
     controls_ = buildControls(form, *window_, *mouse_, raiseEvent);
@@ -202,6 +204,11 @@ void QtToolkit::videoFrameReady(ControlId id) {
 
 void QtToolkit::postToGuiThread(std::function<void()> task) {
     QMetaObject::invokeMethod(application_.get(), std::move(task), Qt::QueuedConnection);
+}
+
+void QtToolkit::postToGuiThreadWithTimers(std::function<void()> task) {
+    if (!tickTasks_.take(task))
+        postToGuiThread(std::move(task));
 }
 
 // --- the desktop around the window ---

@@ -7,6 +7,7 @@
 #include "platform/Toolkit.h"
 #include "platform/VideoHost.h"
 #include "platform/qt/QtControl.h"
+#include "platform/qt/TickTasks.h"
 
 #include <QPointer>
 #include <QRect>
@@ -128,6 +129,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     void setVideoFrames(ControlId id, VideoFrames* frames) override;
     void videoFrameReady(ControlId id) override;
     void postToGuiThread(std::function<void()> task) override;
+    void postToGuiThreadWithTimers(std::function<void()> task) override;
 
     // For tests and the desktop: the window and the widget of a control (none for timers).
     QWidget* window() const;
@@ -153,6 +155,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<MouseInput> mouse_;
     std::unique_ptr<KeyInput> keys_;
+    TickTasks tickTasks_; // outlives every window's clock
     std::unique_ptr<TimerClock> timers_;
     std::unique_ptr<QMenu> menu_;
     std::map<MenuItemId, QAction*> menuItems_;

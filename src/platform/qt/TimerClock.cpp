@@ -19,8 +19,13 @@ qint64 firstDue(qint64 now, int period) {
 
 } // namespace
 
-TimerClock::TimerClock(std::function<void(ControlId)> tick) : tick_(std::move(tick)) {
+TimerClock::TimerClock(std::function<void(ControlId)> tick, TickTasks& tasks)
+    : tick_(std::move(tick)), tasks_(tasks) {
     clock_.start();
+}
+
+TimerClock::~TimerClock() {
+    tasks_.setTickComing(false);
 }
 
 void TimerClock::start(ControlId id, int milliseconds) {
@@ -54,6 +59,9 @@ bool TimerClock::isRunning(ControlId id) const {
 }
 
 void TimerClock::rearm() {
+    tasks_.setTickComing(std::any_of(running_.begin(), running_.end(), [](const Running& timer) {
+        return timer.period <= kShortPeriod;
+    }));
     if (running_.empty()) {
         wake_.stop();
         return;
@@ -83,6 +91,7 @@ void TimerClock::timerEvent(QTimerEvent* event) {
         timer.due += (now - timer.due) / timer.period * timer.period + timer.period;
     }
     rearm();
+    tasks_.run();
     for (ControlId id : due) {
         // A handler of this round may have stopped a later timer.
         if (isRunning(id))

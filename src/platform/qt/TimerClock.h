@@ -7,6 +7,7 @@
 // the system's clock tick.
 
 #include "platform/Types.h"
+#include "platform/qt/TickTasks.h"
 
 #include <QBasicTimer>
 #include <QElapsedTimer>
@@ -19,7 +20,10 @@ namespace platform::qt {
 
 class TimerClock final : public QObject {
   public:
-    explicit TimerClock(std::function<void(ControlId)> tick);
+    // The tasks wait for the ticks of timers of up to kShortPeriod ms.
+    TimerClock(std::function<void(ControlId)> tick, TickTasks& tasks);
+    ~TimerClock() override;
+    static constexpr int kShortPeriod = 20;
 
     // Starts the timer's countdown anew; a period of 0 or less stops it.
     void start(ControlId id, int milliseconds);
@@ -39,6 +43,7 @@ class TimerClock final : public QObject {
     void rearm();
 
     std::function<void(ControlId)> tick_;
+    TickTasks& tasks_;
     std::vector<Running> running_; // in the order started
     QElapsedTimer clock_;
     QBasicTimer wake_;
