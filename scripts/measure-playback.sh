@@ -7,6 +7,9 @@
 # once, one after the other, and prints the load average, since the machine may be shared.
 # The two renderers of libmpv's render API are measured alike, each in a bare window of the same
 # size (video-renderer-probe.cpp): the software one that the player uses, and the OpenGL one.
+# Two floors show what a wakeup costs on this machine: a C loop that sleeps 10 ms at a time, and
+# a bare Qt window with an empty 10 ms timer. The first round also lists the player's largest
+# mappings by resident memory while it plays the mp3.
 #
 # Usage: measure-playback.sh [yueting executable, default build/src/yueting]
 #                            [seconds per case, default 15] [rounds, default 3]
@@ -116,12 +119,60 @@ g++ -std=c++20 -O2 -fPIC -o "$probe" scripts/video-renderer-probe.cpp \
     $(pkg-config --cflags Qt6OpenGLWidgets mpv) -lQt6OpenGLWidgets -l:libQt6OpenGL.so.6 \
     $(pkg-config --libs Qt6Widgets mpv) || fail "the renderer probe does not build"
 
+cat >"$work/floor.c" <<'EOF'
+#include <poll.h>
+int main(void) { for (;;) poll(0, 0, 10); }
+EOF
+cat >"$work/floor-qt.cpp" <<'EOF'
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setGeometry(599, 337, 722, 405);
+    window.show();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [] {});
+    timer.start(10);
+    return app.exec();
+}
+EOF
+gcc -O2 -o "$work/floor" "$work/floor.c"
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 -fPIC -o "$work/floor-qt" "$work/floor-qt.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+
+# Runs a floor program for one measurement.
+measure_floor() { # label program
+    QT_XCB_GL_INTEGRATION=none "$2" >/dev/null 2>&1 &
+    mpv_pid=$!
+    sleep 2
+    measure "$mpv_pid" "$1"
+    stop_mpv
+}
+
+# The mappings of a process with the most resident memory, and its anonymous memory.
+largest_mappings() { # pid
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anonymous]" }
+         /^Rss:/ { rss[name] += $2 }
+         END { for (n in rss) printf "    %7.1f MB  %s\n", rss[n] / 1024, n }' "/proc/$1/smaps" |
+        sort -rn | head -n 15
+    awk '/^(Rss|Anonymous):/ { printf "    %s %.1f MB\n", $1, $2 / 1024 }' "/proc/$1/smaps_rollup"
+}
+
 echo "$(nproc) cores; ${seconds} s a case; $(basename "$program") at $program"
 for round in $(seq "$rounds"); do
     echo "round $round, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
+    measure_floor "floor: C loop, 10 ms sleeps" "$work/floor"
+    measure_floor "floor: Qt window, 10 ms timer" "$work/floor-qt"
+
     start_playing no "$song"
     measure "$app_pid" "yueting, mp3 playing"
+    if ((round == 1)); then
+        echo "  the player's largest mappings while it plays the mp3:"
+        largest_mappings "$app_pid"
+    fi
     window=$(xdotool search --pid "$app_pid" --name '悦听小窗' | head -1)
     xdotool windowfocus --sync "$window" key space # the play/pause shortcut
     sleep 1
