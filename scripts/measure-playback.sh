@@ -1,10 +1,11 @@
 #!/bin/bash
 # The cost of playing, side by side in one run: the player's CPU (the whole process and its GUI
-# thread, with the GUI thread's wakeups) and memory while it plays an mp3 with its window shown
-# and the pointer away, while it is paused, and while it plays a 720 x 405 and a 1920 x 1080 mp4
-# in its video view; beside it the mpv command line playing the same files with the same audio
-# outputs, without video and in its own window at the same size. Every round measures each case
-# once, one after the other, and prints the load average, since the machine may be shared.
+# thread, with the GUI thread's wakeups) and memory with nothing played, while it plays an mp3
+# with its window shown and the pointer away, while it is paused (by the Space key), and while
+# it plays a 720 x 405 and a 1920 x 1080 mp4 in its video view; beside it the mpv command line
+# playing the same files with the same audio outputs, without video and in its own window at
+# the same size. Every round measures each case once, one after the other, and prints the load
+# average, since the machine may be shared.
 # The two renderers of libmpv's render API are measured alike, each in a bare window of the same
 # size (video-renderer-probe.cpp): the software one that the player uses, and the OpenGL one.
 # Two floors show what a wakeup costs on this machine: a C loop that sleeps 10 ms at a time, and
@@ -166,6 +167,15 @@ for round in $(seq "$rounds"); do
 
     measure_floor "floor: C loop, 10 ms sleeps" "$work/floor"
     measure_floor "floor: Qt window, 10 ms timer" "$work/floor-qt"
+
+    # Nothing played: only the timers that also run while paused (the progress tick stops).
+    echo -e "[set]\nmvyn=no" >"$work/app/config/set.ini"
+    write_playlist "$song"
+    start_program
+    move_mouse_away
+    sleep 2
+    measure "$app_pid" "yueting, nothing played"
+    stop_program
 
     start_playing no "$song"
     measure "$app_pid" "yueting, mp3 playing"
