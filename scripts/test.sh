@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 dir=build
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
+  shift
   scripts/build.sh --sanitize
   # LeakSanitizer stays off: Qt, fontconfig and mpv keep caches for the life of the process
   # that it would report as leaks.

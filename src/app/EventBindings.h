@@ -20,11 +20,11 @@ struct EventBinding {
 // The one table of the program's event bindings.
 std::span<const EventBinding> EventBindings();
 
-// Hands each event of the toolkit to the routine that the table binds to it. Throws
-// std::logic_error when the table binds one event twice.
+// Hands each event of the toolkit to the routine that the table (the program's, unless a test
+// gives another) binds to it. Throws std::logic_error when the table binds one event twice.
 class EventDispatcher : public platform::EventSink {
   public:
-    explicit EventDispatcher(App& app);
+    explicit EventDispatcher(App& app, std::span<const EventBinding> bindings = EventBindings());
     ~EventDispatcher() override;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;

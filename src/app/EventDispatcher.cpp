@@ -15,10 +15,10 @@ int slot(platform::ControlId control, platform::EventType type) {
 }
 } // namespace
 
-EventDispatcher::EventDispatcher(App& app)
+EventDispatcher::EventDispatcher(App& app, std::span<const EventBinding> bindings)
     : app_(app), controlHandlers_(form::ControlCount * kEventTypeCount, nullptr),
       menuHandlers_(kMenuItemCount, nullptr) {
-    for (const EventBinding& binding : EventBindings()) {
+    for (const EventBinding& binding : bindings) {
         EventHandler& handler = binding.type == platform::EventType::MenuItemSelected
                                     ? menuHandlers_.at(static_cast<std::size_t>(binding.control))
                                     : controlHandlers_.at(static_cast<std::size_t>(

@@ -4,13 +4,6 @@
 #include "shell/Form.h"
 #include "state/App.h"
 
-namespace {
-// The start routine of the program; it has nothing to do.
-int StartRoutine() {
-    return 0;
-}
-} // namespace
-
 int ProgramEntry(platform::Toolkit& toolkit, platform::Player& player, std::string runDirectory,
                  std::string executableName) {
     App app(toolkit, player, std::move(runDirectory), std::move(executableName));
@@ -20,9 +13,14 @@ int ProgramEntry(platform::Toolkit& toolkit, platform::Player& player, std::stri
         AppState& state;
         ~Release() { ReleaseAppState(state); }
     } release{app.state};
-    (void)StartRoutine();
 
     EventDispatcher events(app);
+    // The window raises events until it is destroyed, so it goes before the dispatcher, also
+    // when the loop ends some other way.
+    struct Destroy {
+        platform::Toolkit& toolkit;
+        ~Destroy() { toolkit.destroyWindow(); }
+    } destroy{toolkit};
     toolkit.createWindow(form::MainWindowForm(), events);
     toolkit.runMessageLoop();
     return 0;

@@ -18,14 +18,20 @@ library="$work/app/config/data.ini"
 
 # Clicks at a point of the window's client area.
 click_at() {
-    xdotool mousemove $((X + $1)) $((Y + $2))
-    sleep 0.2
+    xdotool mousemove --sync $((X + $1)) $((Y + $2))
     xdotool click "${3:-1}"
 }
 
-# The two list boxes, where the layout puts them in a 722 x 405 window.
+# The two list boxes, once what they show has settled.
 lists_picture() {
-    import -window root -crop 490x231+$((X + 116))+$((Y + 87)) +repage "$work/$1"
+    local lists
+    lists=$(lists_rectangle)
+    wait_for is_still "$lists" || fail "the lists did not settle"
+    import -window root -crop "$lists" +repage "$work/$1"
+}
+
+dialog_is_gone() {
+    ! xdotool search --onlyvisible --name '请选择歌曲'
 }
 
 start_program
@@ -33,32 +39,26 @@ start_program
 open_list_panel
 click_at 405 330 # 添加符号
 wait_for xdotool search --onlyvisible --name '请选择歌曲' || fail "the song dialog did not open"
-sleep 0.5
-# Go to the songs' folder, then choose both files by name.
-xdotool type --delay 20 "$work/songs/"
-xdotool key Return
-sleep 0.5
-xdotool type --delay 20 '"a.mp3" "b.mp3"'
+dialog=$(xdotool search --onlyvisible --name '请选择歌曲' | head -1)
+wait_for test "$(xdotool getwindowfocus)" = "$dialog" || fail "the song dialog has no focus"
+# Both files by their full paths, as the file name box takes them.
+xdotool type --delay 20 "\"$work/songs/a.mp3\" \"$work/songs/b.mp3\""
 xdotool key Return
 wait_for grep -q '^music2=' "$library" || fail "the songs were not stored: $(cat "$library")"
-sleep 0.5
+wait_for dialog_is_gone || fail "the song dialog did not close"
 
 # A double-click on the first song row of the local list puts it into the playlist.
-xdotool mousemove $((X + 366 + 60)) $((Y + 87 + 26))
-sleep 0.2
+xdotool mousemove --sync $((X + 366 + 60)) $((Y + 87 + 26))
 xdotool click --repeat 2 --delay 80 1
 wait_for grep -q '^musicxz1=真' "$library" || fail "the song did not go into the playlist"
-sleep 0.5
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60)) # off the lists, no hover
-sleep 0.3
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 60)) # off the lists, no hover
 lists_picture before.png
 cp "$library" "$work/data-before.ini"
 stop_program
 
 start_program
 open_list_panel
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
-sleep 0.3
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 60))
 lists_picture after.png
 stop_program
 

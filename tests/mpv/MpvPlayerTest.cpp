@@ -49,7 +49,6 @@ class MpvPlayerTest : public ::testing::Test {
         media_ = new testing_support::TempDir;
         ASSERT_TRUE(mpv_test::makeTone(file("tone.mp3"), 2.5));
         std::filesystem::copy_file(file("tone.mp3"), file("Loud.MP3"));
-        std::filesystem::copy_file(file("tone.mp3"), file("no extension"));
         media_->write("garbage.mp3", "this is no audio at all\n");
     }
     static void TearDownTestSuite() { delete media_; }
@@ -145,28 +144,6 @@ TEST_F(MpvPlayerTest, WithoutLibmpvNoFileLoads) {
         unsetenv("LD_LIBRARY_PATH");
 }
 
-TEST_F(MpvPlayerTest, ReportsDurationAndFileTypeOfEachLoad) {
-    const struct {
-        const char* name;
-        const char* fileType;
-    } cases[] = {{"tone.mp3", "mp3"}, {"Loud.MP3", "MP3"}, {"no extension", ""}};
-    PlayerRef previous;
-    for (const auto& c : cases) {
-        player->playerSetUrl(file(c.name));
-        const PlayerRef media = player->playerGetCurrentMedia();
-        ASSERT_FALSE(Player::playerMediaIsEmpty(media)) << c.name;
-        EXPECT_NE(media.media, previous.media) << "each URL is a new media";
-        ASSERT_TRUE(host.runUntil([&] { return !itemInfo(*player, "Duration").empty(); }));
-        // ffmpeg's mp3 encoder pads the last frame: 2.5 s of tone lasts about 2.53 s.
-        EXPECT_NEAR(duration(*player), 2.5, 0.1) << c.name;
-        EXPECT_EQ(player->playerGetDurationText(media), "00:02");
-        EXPECT_EQ(itemInfo(*player, "FileType"), c.fileType);
-        EXPECT_EQ(itemInfo(*player, "Author"), "");
-        EXPECT_EQ(player->playerItemInfo(previous, "FileType"), "") << "an earlier media";
-        previous = media;
-    }
-}
-
 TEST_F(MpvPlayerTest, PlaysInRealTimeAndStandsStillWhilePaused) {
     play(*player, file("tone.mp3"));
     const auto start = std::chrono::steady_clock::now();
@@ -230,22 +207,6 @@ TEST_F(MpvPlayerTest, SeekRightAfterTheUrlWaitsForTheFile) {
     EXPECT_EQ(player->playerGetPosition(kControls), 1.2);
     ASSERT_TRUE(host.runUntil([&] { return player->playerGetPosition(kControls) > 1.3; }));
     EXPECT_LT(player->playerGetPosition(kControls), 1.8);
-}
-
-TEST_F(MpvPlayerTest, VolumeIsClampedAndReadBack) {
-    player->playerSetVolume(kSettings, 70);
-    EXPECT_EQ(player->playerGetVolume(kSettings), 70);
-    play(*player, file("tone.mp3"));
-    EXPECT_EQ(player->playerGetVolume(kSettings), 70) << "the volume set before libmpv was up";
-    const struct {
-        int set;
-        int read;
-    } cases[] = {{30, 30}, {150, 100}, {-5, 0}, {100, 100}, {0, 0}};
-    for (const auto& c : cases) {
-        player->playerSetVolume(kSettings, c.set);
-        host.runFor(20ms);
-        EXPECT_EQ(player->playerGetVolume(kSettings), c.read) << c.set;
-    }
 }
 
 // The progress tick reads the position every 10 ms and sees the end of a track when the whole
@@ -314,11 +275,15 @@ TEST_F(MpvPlayerTest, AFileThatCannotPlayLeavesNothingLoaded) {
     play(*player, file("tone.mp3")); // and the next good file plays again
 }
 
+// A drain that mpv's thread posted is still waiting when the player goes; it then runs and must do
+// nothing (under ASan a use of the gone player aborts the test).
 TEST_F(MpvPlayerTest, DestroyedWhileMpvStillHasEventsToDeliver) {
     player->playerSetUrl(file("tone.mp3"));
-    host.runFor(5ms);
+    ASSERT_TRUE(host.waitForTask()) << "mpv posted no events";
     player.reset();
-    host.runFor(50ms); // the drains posted before destruction now run and must do nothing
+    ASSERT_GT(host.pendingTasks(), 0u);
+    host.runFor(50ms);
+    EXPECT_EQ(host.pendingTasks(), 0u);
 }
 
 } // namespace

@@ -48,4 +48,14 @@ bool TestVideoHost::runUntil(const std::function<bool()>& done, std::chrono::mil
     return true;
 }
 
+bool TestVideoHost::waitForTask(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return posted_.wait_for(lock, timeout, [this] { return !tasks_.empty(); });
+}
+
+std::size_t TestVideoHost::pendingTasks() {
+    std::lock_guard lock(mutex_);
+    return tasks_.size();
+}
+
 } // namespace mpv_test

@@ -29,6 +29,9 @@ class TestVideoHost final : public platform::VideoHost {
     // Runs until done() holds; false when it still does not after the timeout.
     bool runUntil(const std::function<bool()>& done,
                   std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Waits, running nothing, until a task has been posted; false when none comes in time.
+    bool waitForTask(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    std::size_t pendingTasks();
 
     platform::VideoFrames* frames = nullptr;
     int framesDrawn = 0;

@@ -1,6 +1,7 @@
 #include "platform/IniService.h"
 
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -293,18 +294,24 @@ TEST(IniServiceTest, ListsWrittenKeysWithinABatch) {
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
 }
 
+// Root reads every file, so the check runs as an unprivileged user.
 TEST(IniServiceTest, UnreadableFileIsNeverOverwritten) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const std::string path = dir.file("set.ini");
-    dir.write("set.ini", "[set]\nsound=70\n");
-    ::chmod(path.c_str(), 0);
-    IniService ini;
-    EXPECT_EQ(ini.readIniText(path, "set", "sound", "50"), "50");
-    EXPECT_FALSE(ini.writeIniText(path, "set", "tmd", "255"));
-    ::chmod(path.c_str(), 0600);
-    EXPECT_EQ(dir.read("set.ini"), "[set]\nsound=70\n");
+    const std::string failure = testing_support::runUnprivileged(dir.path(), [&]() -> std::string {
+        dir.write("set.ini", "[set]\nsound=70\n");
+        if (::chmod(path.c_str(), 0) != 0)
+            return "chmod failed";
+        IniService ini;
+        if (ini.readIniText(path, "set", "sound", "50") != "50")
+            return "the unreadable file was read";
+        if (ini.writeIniText(path, "set", "tmd", "255"))
+            return "a write to the unreadable file reported success";
+        ::chmod(path.c_str(), 0600);
+        const std::string after = dir.read("set.ini");
+        return after == "[set]\nsound=70\n" ? "" : "the file now holds: " + after;
+    });
+    EXPECT_EQ(failure, "");
 }
 
 } // namespace

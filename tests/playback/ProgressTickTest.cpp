@@ -145,11 +145,12 @@ TEST_F(ProgressTickTest, TheBarAndTimeLabelFollowThePosition) {
     player.advance(25.5);
     ui.control(音量进度条).barPosition = 73;
     tick();
-    const int barWidth = ui.getWidth(下);
     EXPECT_EQ(app.state.positionSeconds, 25);
     EXPECT_EQ(app.state.durationSeconds, 100);
-    EXPECT_EQ(ui.getWidth(上), static_cast<int>(25.0 / 100 * barWidth));
-    EXPECT_EQ(ui.getLeft(时间标签), ui.getLeft(上) + ui.getWidth(上));
+    // 25 / 100 of the 577 pixels of the bar, truncated; the time label at its right end.
+    ASSERT_EQ(ui.getWidth(下), 577);
+    EXPECT_EQ(ui.getWidth(上), 144);
+    EXPECT_EQ(ui.getLeft(时间标签), 72 + 144);
     EXPECT_EQ(ui.getCaption(时间标签), "00:25");
     EXPECT_EQ(ui.getCaption(歌曲长度标签), "01:40");
     EXPECT_EQ(player.volume, 73);

@@ -3,6 +3,7 @@
 #include "playback/TimeText.h"
 #include "shell/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,15 +14,15 @@ using testing_support::PlaybackFixture;
 
 class TransportTest : public PlaybackFixture {
   protected:
+    bool shows(platform::Bytes normal, platform::Bytes hot) {
+        return std::ranges::equal(ui.control(音乐控制).normalPicture, normal) &&
+               std::ranges::equal(ui.control(音乐控制).hotPicture, hot);
+    }
     bool showsPlayingPictures() {
-        return ui.control(音乐控制).normalPicture.data() ==
-                   pictures::PlayingButtonPicture().data() &&
-               ui.control(音乐控制).hotPicture.data() == pictures::PlayingButtonHotPicture().data();
+        return shows(pictures::PlayingButtonPicture(), pictures::PlayingButtonHotPicture());
     }
     bool showsPausedPictures() {
-        return ui.control(音乐控制).normalPicture.data() ==
-                   pictures::PausedButtonPicture().data() &&
-               ui.control(音乐控制).hotPicture.data() == pictures::PausedButtonHotPicture().data();
+        return shows(pictures::PausedButtonPicture(), pictures::PausedButtonHotPicture());
     }
 };
 

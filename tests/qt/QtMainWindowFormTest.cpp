@@ -14,25 +14,32 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace qt_test {
 namespace {
 
 using platform::EventType;
 
+// The sinks are the fixture's, so that they outlive the window, which goes in TearDown.
 class QtMainWindowForm : public testing::Test {
   protected:
     void TearDown() override { ui.destroyWindow(); }
 
-    void build(platform::EventSink& events) {
-        ui.createWindow(form::MainWindowForm(), events);
+    void build(platform::EventSink& receiver) {
+        ui.createWindow(form::MainWindowForm(), receiver);
         ASSERT_TRUE(processEventsUntil([] { return nativeWindow()->isExposed(); }));
     }
 
     platform::qt::QtToolkit& ui = toolkit();
+    RecordingSink sink;
+    testing_support::TempDir dir;
+    testing_support::FakePlayer player;
+    App app{ui, player, dir.path(), "yueting"};
+    std::optional<EventDispatcher> events;
 };
 
 TEST_F(QtMainWindowForm, IsBuiltAsDesigned) {
-    RecordingSink sink;
     build(sink);
     EXPECT_EQ(ui.getCaption(form::MainWindow), "悦听小窗");
     EXPECT_EQ(ui.window()->geometry(), QRect(50, 50, 722, 385));
@@ -55,7 +62,6 @@ TEST_F(QtMainWindowForm, IsBuiltAsDesigned) {
 }
 
 TEST_F(QtMainWindowForm, FeedbackLineTakesNoInputTheWindowDoes) {
-    RecordingSink sink;
     build(sink);
     sink.events.clear();
     pressAt(QPoint(20, 300)); // on 控制反馈标签
@@ -66,11 +72,8 @@ TEST_F(QtMainWindowForm, FeedbackLineTakesNoInputTheWindowDoes) {
 }
 
 TEST_F(QtMainWindowForm, EventsReachTheirHandlersThroughTheBindingTable) {
-    testing_support::TempDir dir;
-    testing_support::FakePlayer player;
-    App app(ui, player, dir.path(), "yueting");
-    EventDispatcher events(app);
-    build(events);
+    events.emplace(app);
+    build(*events);
     // The created event ran the start-up sequence.
     EXPECT_EQ(ui.getCaption(form::控制反馈标签), "\r\n初始化完成");
 

@@ -5,7 +5,6 @@
 
 #include "app/EventBindings.h"
 #include "platform/mpv/MpvPlatform.h"
-#include "shell/Colours.h"
 #include "shell/Feedback.h"
 #include "shell/Form.h"
 #include "shell/Layout.h"
@@ -34,6 +33,7 @@ using platform::Colour;
 const QColor kUnderTitleBar(200, 40, 90);
 const QColor kElsewhere(30, 60, 120);
 constexpr Colour kUnderTitleBarRef = 0x005A28C8;
+constexpr Colour kUnderTitleBarInverse = 0x00A5D737; // rgb(55, 215, 165)
 
 bool xdotool(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
@@ -75,7 +75,7 @@ class ShellWindowTest : public testing::Test {
     void expectBarColours() {
         for (Ctl bar : {列表, 轮播, 设置, 窗口栏}) {
             EXPECT_EQ(ui.getBackColor(bar), kUnderTitleBarRef) << bar;
-            EXPECT_EQ(ui.getTextColor(bar), InvertColor(kUnderTitleBarRef)) << bar;
+            EXPECT_EQ(ui.getTextColor(bar), kUnderTitleBarInverse) << bar;
             // A corner of the label, away from its text, as painted.
             QWidget* widget = ui.widgetOf(bar);
             const QPoint corner =

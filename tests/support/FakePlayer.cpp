@@ -32,12 +32,17 @@ std::string FakePlayer::playerGetPositionText(const platform::PlayerRef&) {
     return loaded ? platform::clockText(position) : std::string();
 }
 
+// A reference to an earlier load holds nothing any more, as in the real player.
+bool FakePlayer::holds(const platform::PlayerRef& media) const {
+    return loaded && !playerMediaIsEmpty(media) && media.media == static_cast<std::uint32_t>(loads);
+}
+
 std::string FakePlayer::playerGetDurationText(const platform::PlayerRef& media) {
-    return playerMediaIsEmpty(media) || !loaded ? std::string() : platform::clockText(duration);
+    return holds(media) ? platform::clockText(duration) : std::string();
 }
 
 std::string FakePlayer::playerItemInfo(const platform::PlayerRef& media, std::string_view name) {
-    if (playerMediaIsEmpty(media) || !loaded)
+    if (!holds(media))
         return {};
     if (name == "Duration")
         return platform::decimalSecondsText(duration);

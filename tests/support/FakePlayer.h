@@ -9,6 +9,8 @@ namespace testing_support {
 
 // A player that plays nothing but keeps what a real one reports: the loaded file, position,
 // duration, file type, volume and whether it plays. Tests move time on with advance().
+// tests/mpv/PlayerContractTest.cpp checks it against the mpv player where the two can be
+// compared.
 class FakePlayer : public platform::Player {
   public:
     void playerSetUrl(std::string_view path) override;
@@ -44,6 +46,9 @@ class FakePlayer : public platform::Player {
     int volume = 50;
     int loads = 0; // how many times a URL was set
     std::vector<std::string> urlsPlayed;
+
+  private:
+    bool holds(const platform::PlayerRef& media) const;
 };
 
 } // namespace testing_support

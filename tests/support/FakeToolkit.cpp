@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace testing_support {
 
@@ -44,8 +45,8 @@ void FakeToolkit::createWindow(const platform::FormDescription& form, platform::
         for (std::string_view item : spec.items)
             c.items.emplace_back(item);
         c.timerPeriod = spec.timerPeriod;
-        c.normalPicture = spec.normalPicture;
-        c.hotPicture = spec.hotPicture;
+        c.normalPicture.assign(spec.normalPicture.begin(), spec.normalPicture.end());
+        c.hotPicture.assign(spec.hotPicture.begin(), spec.hotPicture.end());
     }
     for (const platform::MenuItemSpec& item : form.menu)
         menu_[item.id] = MenuItem{std::string(item.caption), item.shown, false};
@@ -56,39 +57,59 @@ void FakeToolkit::setBackgroundPicture(platform::Bytes picture) {
     backgroundPicture.assign(picture.begin(), picture.end());
 }
 
+void FakeToolkit::setTimerPeriod(ControlId id, int ms) {
+    if (is(id, platform::ControlKind::Timer))
+        at(id).timerPeriod = std::max(0, ms);
+}
+
+void FakeToolkit::setChecked(ControlId id, bool value) {
+    if (is(id, platform::ControlKind::CheckBox) || is(id, platform::ControlKind::RadioButton))
+        at(id).checked = value;
+}
+
 void FakeToolkit::setSelectedRow(ControlId id, int row) {
-    Control& c = at(id);
+    Control& c = inside(id);
     c.selectedRow = (row >= 0 && row < static_cast<int>(c.items.size())) ? row : -1;
 }
 
 void FakeToolkit::setBarPosition(ControlId id, int position) {
-    Control& c = at(id);
-    c.barPosition = std::clamp(position, c.spec.barMinimum, c.spec.barMaximum);
+    Control& c = inside(id);
+    if (c.spec.kind == platform::ControlKind::ProgressBar)
+        c.barPosition = std::clamp(position, c.spec.barMinimum, c.spec.barMaximum);
 }
 
 std::string FakeToolkit::listItemText(ControlId id, int row) const {
-    const Control& c = at(id);
+    const Control& c = inside(id);
     if (row < 0 || row >= static_cast<int>(c.items.size()))
         return {};
     return c.items[static_cast<std::size_t>(row)];
 }
 
 void FakeToolkit::listSetItemText(ControlId id, int row, std::string_view text) {
-    Control& c = at(id);
+    Control& c = inside(id);
     if (row >= 0 && row < static_cast<int>(c.items.size()))
         c.items[static_cast<std::size_t>(row)] = std::string(text);
 }
 
+void FakeToolkit::listAddItem(ControlId id, std::string_view text) {
+    if (is(id, platform::ControlKind::ListBox) || is(id, platform::ControlKind::ComboBox))
+        at(id).items.emplace_back(text);
+}
+
+// The rows below move up with their selection; the selected row itself leaves none behind.
 void FakeToolkit::listDeleteItem(ControlId id, int row) {
-    Control& c = at(id);
-    if (row >= 0 && row < static_cast<int>(c.items.size()))
-        c.items.erase(c.items.begin() + row);
-    if (c.selectedRow >= static_cast<int>(c.items.size()))
+    Control& c = inside(id);
+    if (row < 0 || row >= static_cast<int>(c.items.size()))
+        return;
+    c.items.erase(c.items.begin() + row);
+    if (c.selectedRow == row)
         c.selectedRow = -1;
+    else if (c.selectedRow > row)
+        --c.selectedRow;
 }
 
 void FakeToolkit::listClear(ControlId id) {
-    Control& c = at(id);
+    Control& c = inside(id);
     c.items.clear();
     c.selectedRow = -1;
 }
@@ -200,6 +221,16 @@ const FakeToolkit::Control& FakeToolkit::at(ControlId id) const {
     if (it == controls_.end())
         throw std::out_of_range("FakeToolkit: no control " + std::to_string(id));
     return it->second;
+}
+
+FakeToolkit::Control& FakeToolkit::inside(ControlId id) {
+    return const_cast<Control&>(std::as_const(*this).inside(id));
+}
+
+const FakeToolkit::Control& FakeToolkit::inside(ControlId id) const {
+    if (id == platform::kWindow)
+        throw std::out_of_range("FakeToolkit: the window has no such property");
+    return at(id);
 }
 
 } // namespace testing_support

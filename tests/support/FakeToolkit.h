@@ -13,7 +13,9 @@ namespace testing_support {
 // A stateful stand-in for the window toolkit: it keeps every property of every control of the
 // form it was built from, the timers, the menu, the tray icon, and answers dialogs from scripts.
 // Tests drive it with fire() and the setters of the desktop (mouse, screen, idle time) and check
-// the state it holds.
+// the state it holds. It follows the Qt toolkit's rules (tests/qt/ToolkitContractTest.cpp runs
+// the same cases on both): the window has only a place, a size, a visibility and a caption, and a
+// property that a control's kind lacks reads as its default and ignores writes.
 class FakeToolkit : public platform::Toolkit {
   public:
     struct Control {
@@ -27,7 +29,7 @@ class FakeToolkit : public platform::Toolkit {
         int barPosition = 0;
         std::vector<std::string> items;
         int timerPeriod = 0;
-        platform::Bytes normalPicture, hotPicture;
+        std::vector<std::uint8_t> normalPicture, hotPicture; // copies, as the interface promises
         std::string dialogFileName;
         int revealedRow = -1;
     };
@@ -63,42 +65,44 @@ class FakeToolkit : public platform::Toolkit {
         at(id).caption = std::string(text);
     }
     platform::Colour getTextColor(platform::ControlId id) const override {
-        return at(id).textColor;
+        return inside(id).textColor;
     }
-    void setTextColor(platform::ControlId id, platform::Colour c) override { at(id).textColor = c; }
+    void setTextColor(platform::ControlId id, platform::Colour c) override {
+        inside(id).textColor = c;
+    }
     platform::Colour getBackColor(platform::ControlId id) const override {
-        return at(id).backColor;
+        return inside(id).backColor;
     }
-    void setBackColor(platform::ControlId id, platform::Colour c) override { at(id).backColor = c; }
+    void setBackColor(platform::ControlId id, platform::Colour c) override {
+        inside(id).backColor = c;
+    }
     void setBackgroundPicture(platform::Bytes picture) override;
     void setNormalPicture(platform::ControlId id, platform::Bytes png) override {
-        at(id).normalPicture = png;
+        inside(id).normalPicture.assign(png.begin(), png.end());
     }
     void setHotPicture(platform::ControlId id, platform::Bytes png) override {
-        at(id).hotPicture = png;
+        inside(id).hotPicture.assign(png.begin(), png.end());
     }
     int getWindowPlacement() const override { return placement; }
     void setWindowPlacement(int value) override { placement = value; }
     void setShownInTaskbar(bool shown) override { shownInTaskbar = shown; }
-    int getTimerPeriod(platform::ControlId id) const override { return at(id).timerPeriod; }
-    void setTimerPeriod(platform::ControlId id, int ms) override { at(id).timerPeriod = ms; }
-    bool isChecked(platform::ControlId id) const override { return at(id).checked; }
-    void setChecked(platform::ControlId id, bool value) override { at(id).checked = value; }
-    int getSelectedRow(platform::ControlId id) const override { return at(id).selectedRow; }
+    int getTimerPeriod(platform::ControlId id) const override { return inside(id).timerPeriod; }
+    void setTimerPeriod(platform::ControlId id, int ms) override;
+    bool isChecked(platform::ControlId id) const override { return inside(id).checked; }
+    void setChecked(platform::ControlId id, bool value) override;
+    int getSelectedRow(platform::ControlId id) const override { return inside(id).selectedRow; }
     void setSelectedRow(platform::ControlId id, int row) override;
-    int getBarPosition(platform::ControlId id) const override { return at(id).barPosition; }
+    int getBarPosition(platform::ControlId id) const override { return inside(id).barPosition; }
     void setBarPosition(platform::ControlId id, int position) override;
     int listItemCount(platform::ControlId id) const override {
-        return static_cast<int>(at(id).items.size());
+        return static_cast<int>(inside(id).items.size());
     }
     std::string listItemText(platform::ControlId id, int row) const override;
     void listSetItemText(platform::ControlId id, int row, std::string_view text) override;
-    void listAddItem(platform::ControlId id, std::string_view text) override {
-        at(id).items.emplace_back(text);
-    }
+    void listAddItem(platform::ControlId id, std::string_view text) override;
     void listDeleteItem(platform::ControlId id, int row) override;
     void listClear(platform::ControlId id) override;
-    void listRevealRow(platform::ControlId id, int row) override { at(id).revealedRow = row; }
+    void listRevealRow(platform::ControlId id, int row) override { inside(id).revealedRow = row; }
     void setMenuItemChecked(platform::MenuItemId item, bool value) override {
         menuItem(item).checked = value;
     }
@@ -108,17 +112,17 @@ class FakeToolkit : public platform::Toolkit {
     void showPopupMenu() override { ++popupMenuShown; }
     void showTrayMenu() override { ++trayMenuShown; }
     void setTrayIcon(platform::Bytes icon, std::string_view tip) override {
-        trayIcon = icon;
+        trayIcon.assign(icon.begin(), icon.end());
         trayTip = std::string(tip);
     }
     platform::MessageAnswer messageBox(std::string_view text, platform::MessageButtons buttons,
                                        std::optional<std::string_view> title) override;
     bool openFileDialog(platform::ControlId dialog) override;
     std::string getDialogFileName(platform::ControlId dialog) const override {
-        return at(dialog).dialogFileName;
+        return inside(dialog).dialogFileName;
     }
     void setDialogFileName(platform::ControlId dialog, std::string_view path) override {
-        at(dialog).dialogFileName = std::string(path);
+        inside(dialog).dialogFileName = std::string(path);
     }
     std::vector<std::string> openFilesDialog(std::string_view title,
                                              std::string_view initialFolder) override;
@@ -157,7 +161,7 @@ class FakeToolkit : public platform::Toolkit {
     int windowAlpha = 255;
     // A copy, as a real window keeps it: the caller's bytes (a file read) may be gone soon after.
     std::vector<std::uint8_t> backgroundPicture;
-    platform::Bytes trayIcon;
+    std::vector<std::uint8_t> trayIcon;
     std::string trayTip;
     platform::ControlId dropTarget = -1;
     int popupMenuShown = 0;
@@ -194,6 +198,12 @@ class FakeToolkit : public platform::Toolkit {
     void clickChoiceButton(platform::ControlId id);
     Control& at(platform::ControlId id);
     const Control& at(platform::ControlId id) const;
+    // A control inside the window: the window itself throws, as in the Qt toolkit.
+    Control& inside(platform::ControlId id);
+    const Control& inside(platform::ControlId id) const;
+    bool is(platform::ControlId id, platform::ControlKind kind) const {
+        return inside(id).spec.kind == kind;
+    }
 
     const platform::FormDescription* form_ = nullptr;
     platform::EventSink* sink_ = nullptr;

@@ -49,7 +49,10 @@ constexpr int kFirstPaintWaitMilliseconds = 100;
 QtToolkit::QtToolkit(std::unique_ptr<QApplication> application)
     : application_(std::move(application)), desktop_(std::make_unique<QtDesktop>()) {}
 
-QtToolkit::~QtToolkit() = default;
+// The sink may be gone before the toolkit: the widgets that go with it raise nothing more.
+QtToolkit::~QtToolkit() {
+    sink_ = nullptr;
+}
 
 void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
     closeWindow();

@@ -24,6 +24,12 @@ bool inRange(int row, int count) {
     return row >= 0 && row < count;
 }
 
+// As a Windows list box: the rows below a deleted one move up with their selection, and the
+// selected row itself leaves no selection behind.
+int selectionAfterDeleting(int row, int selected) {
+    return selected == row ? -1 : selected > row ? selected - 1 : selected;
+}
+
 int selectedRowOf(const QListWidget& list) {
     const int row = list.currentRow();
     return row >= 0 && list.item(row)->isSelected() ? row : -1;
@@ -113,16 +119,17 @@ void QtToolkit::listDeleteItem(ControlId id, int row) {
         if (!inRange(row, list->count()))
             return;
         const QSignalBlocker quiet(list);
-        // As a Windows list box: the rows below move up with their selection, and the selected
-        // row itself leaves no selection behind.
         const int selected = selectedRowOf(*list);
         delete list->takeItem(row);
-        selectRow(*list, selected == row ? -1 : selected > row ? selected - 1 : selected);
+        selectRow(*list, selectionAfterDeleting(row, selected));
     } else if (QComboBox* combo = comboOf(c)) {
         if (!inRange(row, combo->count()))
             return;
         const QSignalBlocker quiet(combo);
+        // Qt would move the choice to a neighbour of a deleted current row.
+        const int selected = combo->currentIndex();
         combo->removeItem(row);
+        combo->setCurrentIndex(selectionAfterDeleting(row, selected));
     }
 }
 

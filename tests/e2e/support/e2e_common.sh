@@ -79,7 +79,7 @@ start_program() {
     # The window shows before its start-up runs, and the start-up centres it: a place read
     # earlier would be stale.
     wait_for window_is_centred "$window" || fail "the main window was not centred"
-    sleep 1
+    wait_for is_still "${WIDTH}x${HEIGHT}+$X+$Y" || fail "the main window did not settle"
 }
 
 # Reads the window's X, Y, WIDTH and HEIGHT; true when it is centred on the 1920 x 1080 screen.
@@ -94,23 +94,54 @@ stop_program() {
     app_pid=
 }
 
-# The wheel over the window opens the list panel.
-open_list_panel() {
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-    sleep 0.2
-    xdotool click 4
-    sleep 0.5
+# A checksum of what the screen shows in a rectangle (WxH+X+Y).
+screen_sum() { # rectangle
+    import -window root -crop "$1" +repage rgb:- 2>/dev/null | md5sum
 }
 
-# A double-click on song row `row` of 列表框1. Its place is the window layout's: the list is a
-# third of the window wide and 4/7 of it high, the two lists side by side in the middle with
-# 10 pixels between them. Its rows are 16 pixels high (a 12-pixel font); row 0 is the header.
-double_click_playlist_row() { # row
+# True when the rectangle shows the same three times running, 0.1 s apart: what the program
+# draws there has settled.
+is_still() { # rectangle
+    local first second third
+    first=$(screen_sum "$1")
+    sleep 0.1
+    second=$(screen_sum "$1")
+    sleep 0.1
+    third=$(screen_sum "$1")
+    [[ $first == "$second" && $second == "$third" ]]
+}
+
+# True when the rectangle no longer shows what the checksum was taken of.
+has_changed() { # rectangle checksum
+    [[ $(screen_sum "$1") != "$2" ]]
+}
+
+# The two list boxes where the window layout puts them: each a third of the window wide and 4/7
+# of it high, side by side in the middle with 10 pixels between them. LIST_LEFT and LIST_TOP
+# then hold the place of the left one (列表框1) in the window.
+lists_rectangle() {
     local list_width=$((WIDTH / 3)) list_height=$((HEIGHT * 4 / 7))
-    local list_left=$(((WIDTH - 2 * list_width - 10) / 2))
-    local list_top=$(((HEIGHT - list_height) / 2))
-    xdotool mousemove $((X + list_left + 30)) $((Y + list_top + 1 + 16 * $1 + 8))
-    sleep 0.3
+    LIST_LEFT=$(((WIDTH - 2 * list_width - 10) / 2))
+    LIST_TOP=$(((HEIGHT - list_height) / 2))
+    echo "$((2 * list_width + 10))x$list_height+$((X + LIST_LEFT))+$((Y + LIST_TOP))"
+}
+
+# The wheel over the window opens the list panel; it is open once the lists are drawn.
+open_list_panel() {
+    local lists before
+    lists=$(lists_rectangle)
+    before=$(screen_sum "$lists")
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    xdotool click 4
+    wait_for has_changed "$lists" "$before" || fail "the list panel did not open"
+    wait_for is_still "$lists" || fail "the list panel did not settle"
+}
+
+# A double-click on song row `row` of 列表框1. Its rows are 16 pixels high (a 12-pixel font);
+# row 0 is the header.
+double_click_playlist_row() { # row
+    lists_rectangle >/dev/null
+    xdotool mousemove --sync $((X + LIST_LEFT + 30)) $((Y + LIST_TOP + 1 + 16 * $1 + 8))
     xdotool click --repeat 2 --delay 80 1
 }
 
