@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <thread>
 
 namespace {
@@ -121,6 +122,24 @@ void FirstReadOfTheFile(benchmark::State& state) {
     }
 }
 BENCHMARK(FirstReadOfTheFile)->Unit(benchmark::kMillisecond);
+
+// The same file as Windows wrote it, in GBK, with one stray byte: no longer valid as a whole in
+// either encoding, it is decoded line by line.
+void FirstReadOfAGbkFileWithAStrayByte(benchmark::State& state) {
+    Library library;
+    std::string text = libraryText();
+    for (const auto& [utf8, gbk] : {std::pair<std::string, std::string>{"真", "\xD5\xE6"},
+                                    {"顺序", "\xCB\xB3\xD0\xF2"}})
+        for (std::size_t at = text.find(utf8); at != text.npos; at = text.find(utf8, at))
+            text.replace(at, utf8.size(), gbk);
+    text.insert(text.find("song5000.mp3"), "\xFF");
+    library.dir.write("data.ini", text);
+    for (auto _ : state) {
+        platform::IniService fresh;
+        benchmark::DoNotOptimize(fresh.readIniText(library.path, "music", "musicxz9999"));
+    }
+}
+BENCHMARK(FirstReadOfAGbkFileWithAStrayByte)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

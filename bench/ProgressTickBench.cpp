@@ -1,10 +1,14 @@
-// The 10 ms progress tick while a track plays, on the test doubles: its time, the heap
-// allocations it makes, which should be none (its texts are short enough to stay inline), and
-// its looks at files (the INI service's stat and open), which should be none too.
+// The ticks that run while the program is shown, on the test doubles: the 10 ms progress tick
+// while a track plays, the 20 ms title-bar tick and the 10 ms tick of a window drag. For each,
+// its time, the heap allocations it makes, which should be none (the progress tick's texts are
+// short enough to stay inline), and its looks at files (the INI service's stat and open), which
+// should be none too.
 #include "app/EventBindings.h"
 #include "playback/ProgressTick.h"
 #include "playback/Transport.h"
+#include "shell/Drag.h"
 #include "shell/Form.h"
+#include "shell/TitleBar.h"
 #include "state/App.h"
 #include "support/FakePlayer.h"
 #include "support/FakeToolkit.h"
@@ -66,6 +70,20 @@ namespace {
 
 using namespace form;
 
+// Runs a tick over and over, counting what it allocates and which files it looks at.
+template <typename Tick> void RunTicks(benchmark::State& state, Tick tick) {
+    tick();
+    const long allocationsBefore = allocations.load();
+    const long fileAccessesBefore = fileAccesses.load();
+    for (auto _ : state)
+        tick();
+    const auto perTick = [&](long count) {
+        return static_cast<double>(count) / static_cast<double>(state.iterations());
+    };
+    state.counters["allocations/tick"] = perTick(allocations.load() - allocationsBefore);
+    state.counters["file accesses/tick"] = perTick(fileAccesses.load() - fileAccessesBefore);
+}
+
 // One track of the playlist playing, mid-way; with the video switch on, an mp4.
 void BM_ProgressTick(benchmark::State& state) {
     const bool video = state.range(0) != 0;
@@ -83,19 +101,46 @@ void BM_ProgressTick(benchmark::State& state) {
     app.state.playlistIndex = 1;
     PlaySelectedSong(app);
     player.advance(90);
-    ProgressTick(app);
-
-    const long allocationsBefore = allocations.load();
-    const long fileAccessesBefore = fileAccesses.load();
-    for (auto _ : state)
-        ProgressTick(app);
-    const auto perTick = [&](long count) {
-        return static_cast<double>(count) / static_cast<double>(state.iterations());
-    };
-    state.counters["allocations/tick"] = perTick(allocations.load() - allocationsBefore);
-    state.counters["file accesses/tick"] = perTick(fileAccesses.load() - fileAccessesBefore);
+    RunTicks(state, [&] { ProgressTick(app); });
 }
 BENCHMARK(BM_ProgressTick)->Arg(0)->Arg(1)->ArgName("video");
+
+// The program's window on the test doubles, the mouse resting at a point of it.
+struct ShownWindow {
+    ShownWindow(int x, int y) : app(ui, player, dir.path(), "yueting"), events(app) {
+        ui.createWindow(MainWindowForm(), events);
+        ui.mouseX = ui.getLeft(MainWindow) + x;
+        ui.mouseY = ui.getTop(MainWindow) + y;
+    }
+    testing_support::TempDir dir;
+    testing_support::FakeToolkit ui;
+    testing_support::FakePlayer player;
+    App app;
+    EventDispatcher events;
+};
+
+// Zone 0: the mouse in the title-bar zone (a screen sample each tick); 1: over the side tabs and
+// the transport controls at once; 2: away from the window.
+void BM_AutoShowBars(benchmark::State& state) {
+    const int zone = static_cast<int>(state.range(0));
+    const int x = zone == 2 ? -500 : zone == 1 ? 5 : 300;
+    const int y = zone == 2 ? -500 : zone == 1 ? 400 : 10;
+    ShownWindow shown(x, y);
+    RunTicks(state, [&] { AutoShowBars(shown.app); });
+}
+BENCHMARK(BM_AutoShowBars)->Arg(0)->Arg(1)->Arg(2)->ArgName("zone");
+
+// A drag under way, the mouse moving a pixel each tick.
+void BM_DragWindowTick(benchmark::State& state) {
+    ShownWindow shown(40, 10);
+    BeginWindowDrag(shown.app, 40, 10);
+    int step = 0;
+    RunTicks(state, [&] {
+        shown.ui.mouseX += (++step & 1) != 0 ? 1 : -1;
+        DragWindowTick(shown.app);
+    });
+}
+BENCHMARK(BM_DragWindowTick);
 
 } // namespace
 

@@ -22,12 +22,11 @@ seconds=${2:-15}
 rounds=${3:-3}
 source tests/e2e/support/e2e_common.sh
 
+source scripts/support/cpu.sh # hertz, cpu_ticks
+
 # The audio outputs the player tries, so that both play in real time on the same output.
 audio_outputs=pipewire,pulse,alsa,null
-hertz=$(getconf CLK_TCK)
 
-# utime + stime of a whole process (its ended threads included), in clock ticks.
-process_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # Nanoseconds on a CPU, and context switches (each a wakeup or a preemption), of one thread.
 thread_ns() { awk '{ print $1 }' "/proc/$1/task/$2/schedstat"; }
 thread_switches() {
@@ -38,14 +37,14 @@ rss_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
 # One line: the process's CPU over the measuring time, its main (GUI) thread's CPU and wakeups
 # per second, and its resident memory at the end.
-measure() { # pid label
+measure_process() { # pid label
     local pid=$1 ticks0 ns0 sw0 ticks1 ns1 sw1
-    ticks0=$(process_ticks "$pid")
+    ticks0=$(cpu_ticks "$pid")
     ns0=$(thread_ns "$pid" "$pid")
     sw0=$(thread_switches "$pid" "$pid")
     sleep "$seconds"
     kill -0 "$pid" 2>/dev/null || fail "$2 ended before the measurement did"
-    ticks1=$(process_ticks "$pid")
+    ticks1=$(cpu_ticks "$pid")
     ns1=$(thread_ns "$pid" "$pid")
     sw1=$(thread_switches "$pid" "$pid")
     awk -v t=$((ticks1 - ticks0)) -v hz="$hertz" -v s="$seconds" -v ns=$((ns1 - ns0)) \
@@ -93,7 +92,7 @@ measure_probes() { # width height file
         mpv_pid=$!
         wait_for plays_file "$mpv_pid" "$3" || fail "the $renderer probe does not play $3"
         sleep 2
-        measure "$mpv_pid" "render API $renderer, ${1}x$2"
+        measure_process "$mpv_pid" "render API $renderer, ${1}x$2"
         stop_mpv
     done
 }
@@ -148,7 +147,7 @@ measure_floor() { # label program
     QT_XCB_GL_INTEGRATION=none "$2" >/dev/null 2>&1 &
     mpv_pid=$!
     sleep 2
-    measure "$mpv_pid" "$1"
+    measure_process "$mpv_pid" "$1"
     stop_mpv
 }
 
@@ -174,11 +173,11 @@ for round in $(seq "$rounds"); do
     start_program
     move_mouse_away
     sleep 2
-    measure "$app_pid" "yueting, nothing played"
+    measure_process "$app_pid" "yueting, nothing played"
     stop_program
 
     start_playing no "$song"
-    measure "$app_pid" "yueting, mp3 playing"
+    measure_process "$app_pid" "yueting, mp3 playing"
     if ((round == 1)); then
         echo "  the player's largest mappings while it plays the mp3:"
         largest_mappings "$app_pid"
@@ -186,23 +185,23 @@ for round in $(seq "$rounds"); do
     window=$(xdotool search --pid "$app_pid" --name '悦听小窗' | head -1)
     xdotool windowfocus --sync "$window" key space # the play/pause shortcut
     sleep 1
-    measure "$app_pid" "yueting, mp3 paused"
+    measure_process "$app_pid" "yueting, mp3 paused"
     stop_program
     start_mpv --no-video "$song"
-    measure "$mpv_pid" "mpv --no-video, mp3 playing"
+    measure_process "$mpv_pid" "mpv --no-video, mp3 playing"
     stop_mpv
     start_mpv --no-video --pause "$song"
-    measure "$mpv_pid" "mpv --no-video, mp3 paused"
+    measure_process "$mpv_pid" "mpv --no-video, mp3 paused"
     stop_mpv
 
     start_playing yes "$small"
     window=$(xdotool search --pid "$app_pid" --name '悦听小窗' | head -1)
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [[ $WIDTH == 720 ]] || fail "the video view did not take the window (width $WIDTH)"
-    measure "$app_pid" "yueting, 720x405 mp4 in 720x405"
+    measure_process "$app_pid" "yueting, 720x405 mp4 in 720x405"
     stop_program
     start_mpv --geometry=720x405+0+0 "$small"
-    measure "$mpv_pid" "mpv, 720x405 mp4 in 720x405"
+    measure_process "$mpv_pid" "mpv, 720x405 mp4 in 720x405"
     stop_mpv
     measure_probes 720 405 "$small"
 
@@ -214,10 +213,10 @@ for round in $(seq "$rounds"); do
     sleep 2
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [[ $WIDTH == 1920 && $HEIGHT == 1080 ]] || fail "the window is $WIDTH x $HEIGHT"
-    measure "$app_pid" "yueting, 1920x1080 mp4 in 1920x1080"
+    measure_process "$app_pid" "yueting, 1920x1080 mp4 in 1920x1080"
     stop_program
     start_mpv --geometry=1920x1080+0+0 "$large"
-    measure "$mpv_pid" "mpv, 1920x1080 mp4 in 1920x1080"
+    measure_process "$mpv_pid" "mpv, 1920x1080 mp4 in 1920x1080"
     stop_mpv
     measure_probes 1920 1080 "$large"
 done

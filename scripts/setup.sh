@@ -12,7 +12,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # tests of the real window and real playback
-  xvfb xauth xdotool imagemagick ffmpeg x11-utils xcompmgr trayer mpv
+  xvfb xauth xdotool imagemagick ffmpeg x11-utils xcompmgr trayer mpv openbox
 )
 
 missing=()

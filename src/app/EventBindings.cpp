@@ -6,9 +6,15 @@
 #include "library/Playlist.h"
 #include "playback/ProgressTick.h"
 #include "playback/Transport.h"
+#include "shell/Drag.h"
 #include "shell/Form.h"
 #include "shell/HelpOverlay.h"
+#include "shell/Hover.h"
+#include "shell/Idle.h"
 #include "shell/Panels.h"
+#include "shell/TitleBar.h"
+#include "shell/Transparency.h"
+#include "shell/WindowStates.h"
 #include "state/App.h"
 
 namespace {
@@ -16,6 +22,17 @@ namespace {
 using namespace form;
 using platform::Event;
 using platform::EventType;
+
+// The mouse-moved handlers that tell apart the control they were raised on.
+void HoverLabel(App& app, const Event& e) {
+    HoverHighlight(app, e.control);
+}
+void HoverLabelBackground(App& app, const Event& e) {
+    ResetHoverColors(app, e.control);
+}
+void HoverSideTab(App& app, const Event& e) {
+    HighlightSideTab(app, e.control);
+}
 
 // Each subsystem's rows stay together, under its heading.
 const EventBinding kBindings[] = {
@@ -41,6 +58,32 @@ const EventBinding kBindings[] = {
     {播放器1, EventType::RightDown, ForwardPlayerEvent},
     {播放器1, EventType::KeyDown, ForwardPlayerEvent},
     {播放器1, EventType::DoubleClick, ForwardPlayerEvent},
+
+    // --- shell: title bar, window states, dragging, transparency, idle ---
+    {窗口栏出现消失时钟, EventType::TimerTick, [](App& app, const Event&) { AutoShowBars(app); }},
+    {窗口栏, EventType::LeftDown, [](App& app, const Event& e) { BeginWindowDrag(app, e.x, e.y); }},
+    {启动窗口移动时钟, EventType::TimerTick, [](App& app, const Event&) { DragWindowTick(app); }},
+    {窗口栏, EventType::LeftUp, [](App& app, const Event&) { EndWindowDrag(app); }},
+    {最大化, EventType::Click, [](App& app, const Event&) { ToggleMaximized(app); }},
+    {MainWindow, EventType::DoubleClick, [](App& app, const Event&) { ToggleMaximized(app); }},
+    {最小化, EventType::Click, [](App& app, const Event&) { MinimizeMainWindow(app); }},
+    {关闭, EventType::Click, [](App& app, const Event&) { HideMainWindow(app); }},
+    {透明度进度条, EventType::LeftDown,
+     [](App& app, const Event& e) { SetTransparencyFromBar(app, e.x); }},
+    {空闲时钟, EventType::TimerTick, [](App& app, const Event&) { IdleTick(app); }},
+
+    // --- shell: hover colours and mouse movement ---
+    {MainWindow, EventType::MouseMove, [](App& app, const Event&) { HandleWindowMouseMove(app); }},
+    {我知道了, EventType::MouseMove, HoverLabel},
+    {更多标签, EventType::MouseMove, HoverLabel},
+    {添加图片, EventType::MouseMove, HoverLabel},
+    {上一首, EventType::MouseMove, HoverLabel},
+    {下一首, EventType::MouseMove, HoverLabel},
+    {轮播外形框, EventType::MouseMove, HoverLabelBackground},
+    {帮助背景, EventType::MouseMove, HoverLabelBackground},
+    {列表, EventType::MouseMove, HoverSideTab},
+    {轮播, EventType::MouseMove, HoverSideTab},
+    {设置, EventType::MouseMove, HoverSideTab},
 
     // --- library: local list and playlist ---
     {添加符号, EventType::Click, [](App& app, const Event&) { HandleAddSongsClick(app); }},

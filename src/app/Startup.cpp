@@ -6,6 +6,7 @@
 #include "shell/Form.h"
 #include "shell/Layout.h"
 #include "shell/Pictures.h"
+#include "shell/Transparency.h"
 #include "state/App.h"
 
 using namespace form;
@@ -28,21 +29,25 @@ void LoadBackgroundAndHeight(App& app) {
         app.state.pictureWidth = width;
         app.state.pictureHeight = height;
         const double windowWidth = app.ui.getWidth(MainWindow);
-        app.ui.setHeight(MainWindow, static_cast<int>(windowWidth * app.state.pictureHeight /
-                                                      app.state.pictureWidth));
+        app.ui.setHeight(MainWindow, platform::truncateToInt(windowWidth * app.state.pictureHeight /
+                                                             app.state.pictureWidth));
     } else {
         app.ui.setBackgroundPicture(pictures::DefaultBackgroundPicture());
-        app.ui.setHeight(MainWindow, static_cast<int>(app.ui.getWidth(MainWindow) / 1.78));
+        app.ui.setHeight(MainWindow, platform::truncateToInt(app.ui.getWidth(MainWindow) / 1.78));
     }
 }
 
 void CentreOnScreen(App& app) {
     app.state.screenWidth = app.ui.getScreenWidth();
     app.state.screenHeight = app.ui.getScreenHeight();
-    app.ui.setLeft(MainWindow,
-                   static_cast<int>((app.state.screenWidth - app.ui.getWidth(MainWindow)) / 2.0));
-    app.ui.setTop(MainWindow,
-                  static_cast<int>((app.state.screenHeight - app.ui.getHeight(MainWindow)) / 2.0));
+    app.ui.setLeft(
+        MainWindow,
+        platform::truncateToInt(
+            (app.state.screenWidth - static_cast<double>(app.ui.getWidth(MainWindow))) / 2.0));
+    app.ui.setTop(
+        MainWindow,
+        platform::truncateToInt(
+            (app.state.screenHeight - static_cast<double>(app.ui.getHeight(MainWindow))) / 2.0));
 }
 
 // Only the bar: the player takes the volume from it on the progress ticks.
@@ -79,6 +84,7 @@ void OnMainWindowCreated(App& app) {
     app.ui.setWidth(上, 0);
     ReloadSongLists(app);
     RestoreVolumeBar(app);
+    RestoreTransparency(app);
 
     RestoreSwitches(app);
     LayoutWindow(app);

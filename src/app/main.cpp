@@ -4,8 +4,9 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/Form.h"
 
-int main(int argc, char** argv) {
-    std::unique_ptr<platform::Toolkit> toolkit = platform::qt::createQtToolkit(argc, argv);
+// The program takes no arguments: the command line is not read.
+int main() {
+    std::unique_ptr<platform::Toolkit> toolkit = platform::qt::createQtToolkit();
     std::unique_ptr<platform::Player> player = platform::mpv::createMpvPlayer(
         platform::qt::videoHostOf(*toolkit), form::播放器1, form::MainWindowForm().playerSettings);
     return ProgramEntry(*toolkit, *player, platform::currentRunDirectory(),

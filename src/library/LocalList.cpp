@@ -6,6 +6,7 @@
 #include "shell/Form.h"
 #include "state/App.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <unordered_set>
@@ -24,6 +25,13 @@ std::unordered_set<std::string> StoredPaths(App& app) {
         if (std::string path = library.path(n); !path.empty())
             paths.insert(std::move(path));
     return paths;
+}
+
+// A file name as one line of the feedback label, which breaks lines at a line break.
+std::string OnOneLine(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
 }
 
 } // namespace
@@ -45,33 +53,54 @@ void AddSongsToLibrary(App& app) {
     if (state.chosenSongFiles.empty())
         return;
 
-    // Both files are written once, when the selection is done.
+    // Both files are written once, when the selection is done, and before a message box waits
+    // for the user. A write that fails ends the adding: the lists then show what the file holds.
     SongLibraryFile library(app);
-    const platform::IniService::Batch libraryBatch(app.ini, library.fileName());
-    const platform::IniService::Batch settingsBatch(app.ini, app.settingsFile());
+    platform::IniService::Batch libraryBatch(app.ini, library.fileName());
+    platform::IniService::Batch settingsBatch(app.ini, app.settingsFile());
+    const auto save = [&] {
+        // The folder last chosen is a convenience: failing to keep it loses no song.
+        (void)settingsBatch.flush();
+        return libraryBatch.flush();
+    };
     std::unordered_set<std::string> stored = StoredPaths(app);
+    int highestKey = library.highestSongKeyNumber();
+    bool saved = true;
     for (const std::string& path : state.chosenSongFiles) {
         if (path.empty())
             continue;
         const std::string name = FileNamePart(path);
         if (stored.contains(path)) {
+            saved = save();
+            if (!saved)
+                break;
             app.ui.messageBox("本地歌曲列表已存在\r\n" + name, MessageButtons::Ok);
+            // Another instance of the program may have added songs meanwhile.
+            highestKey = library.highestSongKeyNumber();
             continue;
         }
-        // The path goes in first: one the file cannot hold (a line break in a name) leaves no
-        // row, no raised count and no key behind, and the rest of the selection goes on. Past
-        // the highest song number there is none left to give.
-        if (state.librarySongCount == std::numeric_limits<int>::max())
+        // A new song is numbered past every song key of the file, so that it never takes the
+        // place of another when num is damaged or lags behind. Past the highest number there is
+        // none left to give.
+        const int highest = std::max(state.librarySongCount, highestKey);
+        if (highest == std::numeric_limits<int>::max())
             continue;
-        const int song = state.librarySongCount + 1;
-        if (!library.setPath(song, path))
+        const int song = highest + 1;
+        // The path goes in first: one the file cannot hold leaves no row, no raised count and
+        // no key behind, and the rest of the selection goes on.
+        if (!library.setPath(song, path)) {
+            PushFeedback(app, "无法保存含换行或首尾空格的路径：" + OnOneLine(name));
             continue;
+        }
         app.ui.listAddItem(列表框2, name);
         state.librarySongCount = song;
+        highestKey = song;
         library.setHighestSongNumber(song);
         app.ini.writeIniText(app.settingsFile(), "path", "path", path);
         stored.insert(path);
     }
+    if (!saved || !save())
+        ReportLibraryWriteFailure(app);
 }
 
 void OnLocalSongSelected(App& app) {
@@ -88,13 +117,15 @@ void RemoveLocalSong(App& app) {
                                             MessageButtons::YesNo) != MessageAnswer::Yes) {
             PushFeedback(app, "删除本地列表歌曲失败");
         } else {
-            {
-                const platform::IniService::Batch batch(app.ini, library.fileName());
-                library.removePath(song);
-                library.setPlaylistMember(song, false);
+            platform::IniService::Batch batch(app.ini, library.fileName());
+            library.removePath(song);
+            library.setPlaylistMember(song, false);
+            if (batch.flush()) {
+                ReloadSongLists(app);
+                PushFeedback(app, "删除本地列表歌曲成功");
+            } else {
+                ReportLibraryWriteFailure(app);
             }
-            ReloadSongLists(app);
-            PushFeedback(app, "删除本地列表歌曲成功");
         }
     }
     UpdateHeaderRows(app);
@@ -108,6 +139,9 @@ void ClearLibrary(App& app) {
         app.ui.listClear(列表框2);
         platform::deleteFile(app.libraryFile());
         app.ui.listAddItem(列表框2, "本地歌曲----0");
+        // A file that could not be deleted (a read-only folder) still holds every song.
+        if (platform::fileExists(app.libraryFile()))
+            ReportLibraryWriteFailure(app);
     }
     UpdateHeaderRows(app);
 }

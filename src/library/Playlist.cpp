@@ -53,11 +53,15 @@ void AddSongToPlaylist(App& app) {
     if (const int song = LocalRowSongNumber(app, state.selectedLocalIndex);
         song > 0 && orderNumberLeft) {
         SongLibraryFile library(app);
-        const platform::IniService::Batch batch(app.ini, library.fileName());
+        platform::IniService::Batch batch(app.ini, library.fileName());
         library.setPlaylistMember(song, true);
         state.playlistOrderCount += 1;
         library.setHighestOrderNumber(state.playlistOrderCount);
         library.setOrderNumber(song, state.playlistOrderCount);
+        if (!batch.flush()) {
+            ReportLibraryWriteFailure(app);
+            return;
+        }
     }
     ReloadSongLists(app);
     // The song holds the highest order number, so it is the last row.
@@ -69,7 +73,10 @@ void RemoveFromPlaylist(App& app) {
     const int row = app.state.playlistIndex;
     if (IsSongRow(app, 列表框1, row)) {
         if (const auto song = FindPlaylistRowSong(app, app.ui.listItemText(列表框1, row))) {
-            SongLibraryFile(app).setPlaylistMember(song->number, false);
+            if (!SongLibraryFile(app).setPlaylistMember(song->number, false)) {
+                ReportLibraryWriteFailure(app);
+                return;
+            }
             PushFeedback(app, "删除播放列表歌曲");
         }
     }
@@ -83,24 +90,24 @@ void ClearPlaylist(App& app) {
     if (app.ui.messageBox("确认清空播放列表？", MessageButtons::YesNo, "操作提示") ==
         MessageAnswer::Yes) {
         app.ui.listClear(列表框1);
-        {
-            SongLibraryFile library(app);
-            const platform::IniService::Batch batch(app.ini, library.fileName());
-            // Every number up to the highest one that has a key is unmarked, gaps included, as
-            // long as there are no more gaps than numbers; else only the numbers with a key (a gap
-            // reads as no member anyway), so that a damaged num or key costs no billion writes.
-            const std::vector<int> listed = library.songNumbers(
-                app.state.librarySongCount, SongLibraryFile::SongKeys::PathOrMembership);
-            const std::int64_t highest = listed.empty() ? 0 : listed.back();
-            if (highest <= 2 * static_cast<std::int64_t>(listed.size())) {
-                for (std::int64_t n = 1; n <= highest; ++n)
-                    library.setPlaylistMember(static_cast<int>(n), false);
-            } else {
-                for (const int n : listed)
-                    library.setPlaylistMember(n, false);
-            }
-        }
         app.ui.listAddItem(列表框1, "播放列表----0");
+        SongLibraryFile library(app);
+        platform::IniService::Batch batch(app.ini, library.fileName());
+        // Every number up to the highest one that has a key is unmarked, gaps included, as
+        // long as there are no more gaps than numbers; else only the numbers with a key (a gap
+        // reads as no member anyway), so that a damaged num or key costs no billion writes.
+        const std::vector<int> listed = library.songNumbers(
+            app.state.librarySongCount, SongLibraryFile::SongKeys::PathOrMembership);
+        const std::int64_t highest = listed.empty() ? 0 : listed.back();
+        if (highest <= 2 * static_cast<std::int64_t>(listed.size())) {
+            for (std::int64_t n = 1; n <= highest; ++n)
+                library.setPlaylistMember(static_cast<int>(n), false);
+        } else {
+            for (const int n : listed)
+                library.setPlaylistMember(n, false);
+        }
+        if (!batch.flush())
+            ReportLibraryWriteFailure(app);
     }
     UpdateHeaderRows(app);
 }

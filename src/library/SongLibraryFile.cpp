@@ -98,6 +98,19 @@ std::vector<int> SongLibraryFile::songNumbers(int highest, SongKeys keys) const 
     return numbers;
 }
 
+int SongLibraryFile::highestSongKeyNumber() const {
+    int highest = 0;
+    app_.ini.visitIniKeys(fileName(), kSection, [&](std::string_view key) {
+        if (!startsWithIgnoringCase(key, "music"))
+            return;
+        std::string_view rest = key.substr(5);
+        if (startsWithIgnoringCase(rest, "xz") || startsWithIgnoringCase(rest, "sx"))
+            rest.remove_prefix(2);
+        highest = std::max(highest, songNumberOfKey(rest));
+    });
+    return highest;
+}
+
 bool SongLibraryFile::setHighestSongNumber(int number) {
     return write("num", platform::toText(number));
 }

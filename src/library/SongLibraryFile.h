@@ -29,6 +29,9 @@ class SongLibraryFile {
     // playlist membership key, ascending: every other number reads as a gap that is no member.
     // Taken from the file's key list, so a damaged num costs nothing.
     std::vector<int> songNumbers(int highest, SongKeys keys) const;
+    // The highest number of any song key the file holds now (music<n>, musicxz<n>, musicsx<n>),
+    // whatever num says; 0 when there is none.
+    int highestSongKeyNumber() const;
 
     // Each write is refused (false, nothing changed) when the file cannot take the value. A path
     // that would not read back as given is refused too; the song then has no path key.

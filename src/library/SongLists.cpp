@@ -1,6 +1,7 @@
 #include "library/SongLists.h"
 
 #include "library/SongLibraryFile.h"
+#include "shell/Feedback.h"
 #include "shell/Form.h"
 #include "state/App.h"
 
@@ -76,6 +77,11 @@ void ReloadSongLists(App& app) {
         app.ui.listAddItem(列表框1, row.name);
 
     UpdateHeaderRows(app);
+}
+
+void ReportLibraryWriteFailure(App& app) {
+    ReloadSongLists(app);
+    PushFeedback(app, "歌曲列表保存失败");
 }
 
 int LocalRowSongNumber(App& app, int row) {

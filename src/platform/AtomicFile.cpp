@@ -51,30 +51,73 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
+// The file that a path names in the end: a symbolic link is followed (relative to its own
+// folder), so that the write goes to its target instead of replacing the link.
+std::string finalTarget(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        char target[4096];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length < 0 || static_cast<std::size_t>(length) == sizeof target)
+            return path;
+        std::string next(target, static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : splitPath(path).folder + next;
+    }
+    return path;
+}
+
+// Writes a folder's entries to the disk, so that a rename in it survives a power cut.
+bool syncFolder(const std::string& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A file that is there must be a regular file with a write permission (one without counts as
+// read-only for its owner and for root alike, as on the platforms the data files come from).
+// `exists` tells whether there is one whose permissions `existing` holds.
+bool mayReplace(const std::string& path, struct stat& existing, bool& exists) {
+    exists = ::stat(path.c_str(), &existing) == 0;
+    if (!exists)
+        return errno == ENOENT;
+    return S_ISREG(existing.st_mode) && (existing.st_mode & 0222) != 0 &&
+           ::access(path.c_str(), W_OK) == 0;
+}
+
 } // namespace
 
-bool replaceFileAtomically(const std::string& path, std::string_view content) {
+bool replaceFileAtomically(const std::string& linkOrFile, std::string_view content) {
+    const std::string path = finalTarget(linkOrFile);
+    struct stat existing {};
+    bool exists = false;
+    if (!mayReplace(path, existing, exists))
+        return false;
     const std::string temporary = temporaryPathFor(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
 
     // The replacement keeps the permissions of the file it replaces.
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+    if (exists)
         ::fchmod(fd, existing.st_mode & 07777);
 
     bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
+    if (!ok) {
         ::unlink(temporary.c_str());
-    return ok;
+        return false;
+    }
+    // The new content is in place; a write is only reported done once its rename is durable.
+    return syncFolder(splitPath(path).folder);
 }
 
-void removeStaleTemporaries(const std::string& path) {
+void removeStaleTemporaries(const std::string& linkOrFile) {
     namespace fs = std::filesystem;
-    const SplitPath parts = splitPath(path);
+    const SplitPath parts = splitPath(finalTarget(linkOrFile));
     const std::string prefix = temporaryPrefix(parts.name);
     std::error_code error;
     fs::directory_iterator entries(parts.folder.empty() ? "." : parts.folder, error);

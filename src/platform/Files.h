@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,13 @@ void copyFile(const std::string& from, const std::string& to);
 void deleteFile(const std::string& path);
 std::vector<std::uint8_t> readFileBytes(const std::string& path); // empty when unreadable
 
+// A descriptor open for reading on a regular file (after following symbolic links), -1 for
+// anything else: a FIFO or a device would block the program or never end, so it counts as
+// missing. The caller closes it.
+int openRegularFile(const std::string& path);
+// The whole content of a regular file; nothing when the path names anything else or a read fails.
+std::optional<std::string> readRegularFile(const std::string& path);
+
 // A folder search by a pattern with '*' in its file name; findFirstFile and findNextFile
 // return bare file names, "" after the last match. closeFind may come when no search ran.
 class FileSearch {
@@ -35,7 +43,8 @@ class FileSearch {
     std::size_t next_ = 0;
 };
 
-// Width and height of a picture file from its header (PNG, JPEG, GIF, BMP); 0 when unknown.
+// Width and height of a picture file from its header (PNG, JPEG, GIF, BMP); 0 when unknown,
+// as a side above 65535 pixels is: only a crafted or damaged header claims one.
 int pictureFileWidth(const std::string& path);
 int pictureFileHeight(const std::string& path);
 

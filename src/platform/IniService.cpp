@@ -1,14 +1,12 @@
 #include "platform/IniService.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Files.h"
 #include "platform/IniDocument.h"
 #include "platform/TextEncoding.h"
 
-#include <cerrno>
 #include <ctime>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -76,40 +74,19 @@ std::int64_t nowNanoseconds() {
     return nanoseconds(now);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
-}
-
 std::size_t contentHash(std::string_view bytes) {
     return std::hash<std::string_view>{}(bytes);
 }
 
 struct CachedFile {
-    IniDocument document;
+    IniDocument document = IniDocument();
     FileStamp stamp;            // of the file as last read or written
     std::size_t hash = 0;       // of its bytes
     std::int64_t checkedAt = 0; // when stamp and bytes were last seen to belong together
-    bool unreadable = false;    // there but not readable: never overwritten
+    bool unreadable = false;    // there but not readable (or no regular file): never overwritten
     int batchDepth = 0;
     bool pendingWrite = false;
+    bool recheck = false; // a batch looks at the disk again before its next read or edit
 
     // A file changed again within one tick of the file system's clock keeps its stamp. The
     // stamp alone is trusted once it was checked a safe time after the modification; until
@@ -130,8 +107,12 @@ struct IniService::Impl {
     // The parsed file, current with the disk unless a batch holds pending edits.
     CachedFile& current(const std::string& path) {
         auto found = files.find(path);
-        if (found != files.end() && found->second.batchDepth > 0)
+        if (found != files.end() && found->second.batchDepth > 0 && !found->second.recheck)
             return found->second;
+        // A batch carries on over a fresh look at the file.
+        const int batchDepth = found != files.end() ? found->second.batchDepth : 0;
+        if (found != files.end())
+            found->second.recheck = false;
 
         const std::int64_t checkTime = nowNanoseconds();
         const FileStamp stamp = stampOf(path);
@@ -142,7 +123,7 @@ struct IniService::Impl {
         }
         std::optional<std::string> bytes;
         if (stamp.exists)
-            bytes = readWholeFile(path);
+            bytes = readRegularFile(path);
         const std::size_t hash = bytes ? contentHash(*bytes) : 0;
         if (found != files.end() && found->second.stamp == stamp && bytes &&
             found->second.hash == hash && !found->second.unreadable) {
@@ -150,32 +131,49 @@ struct IniService::Impl {
             return found->second;
         }
 
-        CachedFile fresh{IniDocument(bytes ? decodeFileText(std::move(*bytes)) : std::string()),
-                         stamp, hash, checkTime, stamp.exists && !bytes};
+        CachedFile fresh{
+            .document = IniDocument(bytes ? decodeFileText(std::move(*bytes)) : std::string()),
+            .stamp = stamp,
+            .hash = hash,
+            .checkedAt = checkTime,
+            .unreadable = stamp.exists && !bytes,
+            .batchDepth = batchDepth,
+        };
         if (found != files.end())
             return found->second = std::move(fresh);
         return files.emplace(path, std::move(fresh)).first->second;
     }
 
-    // Writes the document out, or leaves it for the end of the batch. A failed write drops the
-    // cached edits, so that reads go back to what the disk holds.
+    // Writes the document out, or leaves it for the end of the batch.
     bool commit(const std::string& path, CachedFile& file) {
         if (file.batchDepth > 0) {
             file.pendingWrite = true;
             return true;
         }
+        return write(path, file);
+    }
+
+    // A failed write drops the cached edits, so that reads go back to what the disk holds; a
+    // batch then goes on from there. After a write within a batch the next access looks at the
+    // disk again, as another program may change the file while a message box waits.
+    bool write(const std::string& path, CachedFile& file) {
         file.pendingWrite = false;
         if (sweptFiles.insert(path).second)
             removeStaleTemporaries(path);
         const std::int64_t writeTime = nowNanoseconds();
         const std::string text = file.document.text();
         if (!replaceFileAtomically(path, text)) {
-            files.erase(path);
+            // Nothing is known of the file now: the next access reads it.
+            const int batchDepth = file.batchDepth;
+            file = CachedFile();
+            file.batchDepth = batchDepth;
+            file.recheck = true;
             return false;
         }
         file.stamp = stampOf(path);
         file.hash = contentHash(text);
         file.checkedAt = writeTime;
+        file.recheck = file.batchDepth > 0;
         return true;
     }
 };
@@ -221,10 +219,20 @@ IniService::Batch::Batch(IniService& service, std::string file)
     ++service_.impl_->current(file_).batchDepth;
 }
 
+// Only the outermost batch writes; a caller that wants to know whether the edits reached the
+// disk flushes before the end.
 IniService::Batch::~Batch() {
+    if (service_.impl_->files.at(file_).batchDepth == 1)
+        (void)flush();
+    --service_.impl_->files.at(file_).batchDepth;
+}
+
+bool IniService::Batch::flush() {
     CachedFile& cached = service_.impl_->files.at(file_);
-    if (--cached.batchDepth == 0 && cached.pendingWrite)
-        service_.impl_->commit(file_, cached);
+    if (cached.pendingWrite)
+        return service_.impl_->write(file_, cached);
+    cached.recheck = true;
+    return true;
 }
 
 } // namespace platform

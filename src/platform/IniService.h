@@ -12,10 +12,11 @@ namespace platform {
 // file) gives the default, a write replaces the value in place or appends the key at the end of
 // its section, a new section goes at the end of the file, other lines and comments are kept.
 //
-// Files are UTF-8; a file that is not valid UTF-8 is read as GBK and stored as UTF-8 by the next
+// Files are UTF-8; a line that is not valid UTF-8 is read as GBK and stored as UTF-8 by the next
 // write. Every write replaces the file atomically (temporary file beside it, flush, rename), so
 // a crash never leaves a half-written file. A parsed file is kept and reused until the file on
-// disk changes.
+// disk changes. Anything but a regular file (a FIFO, a device) reads as missing and is never
+// written.
 class IniService {
   public:
     IniService();
@@ -26,7 +27,8 @@ class IniService {
     std::string readIniText(const std::string& file, std::string_view section, std::string_view key,
                             std::string_view defaultValue = {});
     // False when the value would break the file's lines (a line break or a NUL) or when the
-    // file cannot be written; nothing is changed then.
+    // file cannot be written (it is read-only, no regular file, or the disk refuses it); nothing
+    // is changed then.
     bool writeIniText(const std::string& file, std::string_view section, std::string_view key,
                       std::string_view value);
     bool removeIniKey(const std::string& file, std::string_view section, std::string_view key);
@@ -36,14 +38,22 @@ class IniService {
     void visitIniKeys(const std::string& file, std::string_view section,
                       const std::function<void(std::string_view)>& visit);
 
-    // While a Batch lives, writes to its file are kept in memory (and seen by reads); the file
-    // is replaced once when the batch ends. Batches of one file nest.
+    // While a Batch lives, writes to its file are kept in memory (and seen by reads, which do
+    // not look at the disk again meanwhile); the file is replaced once when the outermost batch
+    // ends. Batches of one file nest. The writes within a batch only check their arguments:
+    // whether the file took them is known from flush.
     class Batch {
       public:
         Batch(IniService& service, std::string file);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
+
+        // Writes the pending edits now (before a message box waits for the user, or to learn
+        // the outcome before the end). False when the file could not be replaced: the edits
+        // are dropped then and reads give what the disk holds. The batch goes on; its next
+        // access looks at the disk again (also after a flush with nothing to write).
+        [[nodiscard]] bool flush();
 
       private:
         IniService& service_;

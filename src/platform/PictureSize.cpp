@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <unistd.h>
 
 namespace platform {
 
@@ -13,29 +14,44 @@ struct Size {
     int height = 0;
 };
 
-// Reads only the few bytes of the header that hold the size, never the whole picture.
+// Reads only the few bytes of the header that hold the size, never the whole picture, and only
+// of a regular file.
 class HeaderReader {
   public:
-    explicit HeaderReader(const std::string& path) : in_(path, std::ios::binary) {}
+    explicit HeaderReader(const std::string& path) : fd_(openRegularFile(path)) {}
+    ~HeaderReader() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    HeaderReader(const HeaderReader&) = delete;
+    HeaderReader& operator=(const HeaderReader&) = delete;
 
     std::size_t readUpTo(std::uint8_t* out, std::size_t count) {
-        in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count));
-        return static_cast<std::size_t>(in_.gcount());
+        std::size_t got = 0;
+        while (fd_ >= 0 && got < count) {
+            const ssize_t n = ::pread(fd_, out + got, count - got, position_);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+            position_ += n;
+        }
+        return got;
     }
     bool seekTo(std::size_t position) {
-        in_.clear();
-        return static_cast<bool>(in_.seekg(static_cast<std::streamoff>(position)));
+        position_ = static_cast<off_t>(position);
+        return fd_ >= 0;
     }
-    bool read(std::uint8_t* out, std::size_t count) {
-        return static_cast<bool>(
-            in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count)));
-    }
+    bool read(std::uint8_t* out, std::size_t count) { return readUpTo(out, count) == count; }
     bool skip(std::size_t count) {
-        return static_cast<bool>(in_.seekg(static_cast<std::streamoff>(count), std::ios::cur));
+        position_ += static_cast<off_t>(count);
+        return fd_ >= 0;
     }
 
   private:
-    std::ifstream in_;
+    int fd_;
+    off_t position_ = 0;
 };
 
 std::uint32_t bigEndian(const std::uint8_t* p, int bytes) {
@@ -52,8 +68,12 @@ std::uint32_t littleEndian(const std::uint8_t* p, int bytes) {
     return value;
 }
 
+// A side longer than this is no real picture but a crafted or damaged header (JPEG cannot say
+// more, and no window or decoder here goes near it): its size is unknown.
+constexpr std::uint32_t kLongestSide = 65535;
+
 int toPixels(std::uint32_t value) {
-    return value > 0x7FFFFFFF ? 0 : static_cast<int>(value);
+    return value > kLongestSide ? 0 : static_cast<int>(value);
 }
 
 // Walks the JPEG markers up to the first frame header (SOF0 to SOF15, less the three markers
@@ -110,14 +130,20 @@ Size pictureSize(const std::string& path) {
     return {};
 }
 
+// A picture with one side unknown has no size at all.
+Size knownPictureSize(const std::string& path) {
+    const Size size = pictureSize(path);
+    return size.width > 0 && size.height > 0 ? size : Size{};
+}
+
 } // namespace
 
 int pictureFileWidth(const std::string& path) {
-    return pictureSize(path).width;
+    return knownPictureSize(path).width;
 }
 
 int pictureFileHeight(const std::string& path) {
-    return pictureSize(path).height;
+    return knownPictureSize(path).height;
 }
 
 } // namespace platform

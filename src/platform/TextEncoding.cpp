@@ -78,14 +78,95 @@ std::optional<std::string> gbkToUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// Appends the line as GBK, character by character: a byte that starts no GBK character (a stray
+// 0xFF, the lead byte of a character cut at the line's end) is kept as it is. Counts the bytes
+// kept so.
+std::size_t appendGbkKeepingStrayBytes(std::string_view line, std::string& out) {
+    iconv_t converter = iconv_open("UTF-8", "GB18030");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        out += line;
+        return line.size();
+    }
+    std::size_t stray = 0;
+    char buffer[256];
+    char* in = const_cast<char*>(line.data());
+    std::size_t inLeft = line.size();
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        if (result == static_cast<std::size_t>(-1) && errno != E2BIG && inLeft > 0) {
+            out += *in++;
+            --inLeft;
+            ++stray;
+            iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(converter);
+    return stray;
+}
+
+// Appends the line as UTF-8, keeping each byte that is no part of a valid sequence as it is.
+// Counts the bytes kept so.
+std::size_t appendUtf8KeepingStrayBytes(std::string_view line, std::string& out) {
+    std::size_t stray = 0;
+    while (!line.empty()) {
+        std::size_t length = 1;
+        const auto lead = static_cast<unsigned char>(line.front());
+        if (lead >= 0x80) {
+            length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            if (length > line.size() || !isValidUtf8(line.substr(0, length))) {
+                length = 1;
+                ++stray;
+            }
+        }
+        out += line.substr(0, length);
+        line.remove_prefix(length);
+    }
+    return stray;
+}
+
+// A line that is neither valid UTF-8 nor valid GBK is read the way that keeps the fewest bytes
+// undecoded; the bytes that decode in neither stay as they are, so that a write loses nothing.
+void appendLine(std::string_view line, std::string& out) {
+    if (isValidUtf8(line)) {
+        out += line;
+        return;
+    }
+    if (auto converted = gbkToUtf8(line)) {
+        out += *converted;
+        return;
+    }
+    std::string asGbk;
+    std::string asUtf8;
+    const std::size_t strayAsGbk = appendGbkKeepingStrayBytes(line, asGbk);
+    const std::size_t strayAsUtf8 = appendUtf8KeepingStrayBytes(line, asUtf8);
+    out += strayAsGbk < strayAsUtf8 ? asGbk : asUtf8;
+}
+
+} // namespace
+
 std::string decodeFileText(std::string bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.erase(0, 3);
     if (isValidUtf8(bytes))
         return bytes;
-    if (auto converted = gbkToUtf8(bytes))
-        return std::move(*converted);
-    return bytes;
+    // Line by line, so that a file carried over from Windows and edited here since (or one bad
+    // byte in it) keeps every line that decodes. Neither encoding uses the byte of a line break
+    // inside a character.
+    std::string text;
+    text.reserve(bytes.size() * 3 / 2);
+    std::string_view rest(bytes);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::size_t length = end == rest.npos ? rest.size() : end + 1;
+        appendLine(rest.substr(0, length), text);
+        rest.remove_prefix(length);
+    }
+    return text;
 }
 
 } // namespace platform

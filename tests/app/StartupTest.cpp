@@ -2,7 +2,10 @@
 
 #include "shell/Pictures.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -44,11 +47,49 @@ TEST_F(StartupTest, StoredSkinPictureSetsTheHeightFromItsProportions) {
     EXPECT_EQ(std::string(ui.backgroundPicture.begin(), ui.backgroundPicture.end()), png);
 }
 
-TEST_F(StartupTest, MissingSkinFileFallsBackToTheBuiltInPicture) {
-    writeFile("config/set.ini", "[path]\nskin=" + dir.file("gone.jpg") + "\n");
+// A skin without a usable size falls back to the built-in picture: a missing file, a crafted
+// header that claims 1 x 2147483647 (whose window height would overflow), and a FIFO, whose
+// open would block the start-up for ever.
+class UnusableSkinTest : public AppFixture, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UnusableSkinTest, FallsBackToTheBuiltInPicture) {
+    const std::string skin = dir.file("skin.png");
+    if (GetParam() == "crafted header")
+        writeFile("skin.png",
+                  std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\x7f\xff\xff\xff", 24) +
+                      std::string("\x08\x02\0\0\0", 5));
+    if (GetParam() == "FIFO") {
+        ASSERT_EQ(::mkfifo(skin.c_str(), 0644), 0);
+    }
+    writeFile("config/set.ini", "[path]\nskin=" + skin + "\nskinyn=no\n");
     start();
     EXPECT_EQ(ui.getHeight(MainWindow), 405);
+    EXPECT_EQ(ui.getTop(MainWindow), 337);
     EXPECT_EQ(app.state.pictureWidth, 0);
+    EXPECT_TRUE(std::ranges::equal(ui.backgroundPicture, pictures::DefaultBackgroundPicture()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, UnusableSkinTest,
+                         testing::Values("missing", "crafted header", "FIFO"),
+                         [](const auto& param) {
+                             std::string name = param.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+// FIFOs as the data files read as missing: the start-up completes and leaves them as they are.
+TEST_F(StartupTest, FifosAsTheDataFilesDoNotBlockTheStartUp) {
+    std::filesystem::create_directory(dir.file("config"));
+    for (const std::string& file : {app.libraryFile(), app.settingsFile()})
+        ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    start();
+    EXPECT_FALSE(ui.destroyed);
+    EXPECT_EQ(app.state.feedbackLog.back(), "初始化完成");
+    EXPECT_EQ(ui.control(列表框2).items, std::vector<std::string>{"本地列表----0"});
+    EXPECT_EQ(ui.getBarPosition(音量进度条), 50);
+    struct stat info {};
+    ASSERT_EQ(::stat(app.libraryFile().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 class StartupFailureTest : public AppFixture {

@@ -66,6 +66,13 @@ TEST_F(LocalListTest, PathTheFileCannotHoldIsSkippedAndTheRestAdded) {
     EXPECT_EQ(readFile("config/data.ini").find("bad"), std::string::npos);
     EXPECT_EQ(readFile("config/data.ini").find("e.mp3"), std::string::npos);
     EXPECT_EQ(readFile("config/data.ini").find("f.mp3"), std::string::npos);
+    // Each refused path is told, on one line of the feedback label.
+    const std::vector<std::string>& log = app.state.feedbackLog;
+    const Rows refusals(log.end() - 4, log.end());
+    EXPECT_EQ(refusals, (Rows{"无法保存含换行或首尾空格的路径：bad name.mp3",
+                              "无法保存含换行或首尾空格的路径：c .mp3",
+                              "无法保存含换行或首尾空格的路径：e.mp3 ",
+                              "无法保存含换行或首尾空格的路径：f.mp3\t"}));
 }
 
 TEST_F(LocalListTest, RemovingARowRemovesTheSongWithThatRowAmongTheGaps) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -128,6 +130,11 @@ TEST(FilesTest, PictureSizeComesFromTheHeader) {
         {"cut.jpg", jpeg(722, 406).substr(0, 24), 0, 0},
         {"text.jpg", "not a picture at all, only text", 0, 0},
         {"empty.jpg", "", 0, 0},
+        // A crafted header's absurd side makes the size unknown, the other side too.
+        {"tall.png", png(1, 2147483647), 0, 0},
+        {"wide.bmp", bmp(4294967295u, 1), 0, 0},
+        {"deepest.bmp", bmp(1, -2147483647 - 1), 0, 0},
+        {"largest.png", png(65535, 65535), 65535, 65535},
     };
     for (const PictureCase& c : cases) {
         dir.write(c.name, c.bytes);
@@ -135,6 +142,24 @@ TEST(FilesTest, PictureSizeComesFromTheHeader) {
         EXPECT_EQ(pictureFileHeight(dir.file(c.name)), c.height) << c.name;
     }
     EXPECT_EQ(pictureFileWidth(dir.file("missing.png")), 0);
+}
+
+// A FIFO (or a device) in place of a picture or a data file would block the program in its open
+// or never end: it reads as nothing, and at once.
+TEST(FilesTest, OnlyRegularFilesAreRead) {
+    TempDir dir;
+    const std::string fifo = dir.file("skin.png");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_TRUE(readFileBytes(fifo).empty());
+    EXPECT_EQ(pictureFileWidth(fifo), 0);
+    EXPECT_EQ(pictureFileHeight(fifo), 0);
+    EXPECT_FALSE(readRegularFile(fifo));
+    EXPECT_FALSE(readRegularFile(dir.path()));
+    EXPECT_TRUE(readFileBytes("/dev/zero").empty());
+
+    dir.write("real.png", "bytes");
+    std::filesystem::create_symlink("real.png", dir.file("link.png"));
+    EXPECT_EQ(readRegularFile(dir.file("link.png")), "bytes");
 }
 
 TEST(FilesTest, PictureSizeOfFilesMadeByImageMagick) {

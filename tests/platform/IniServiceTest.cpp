@@ -1,5 +1,6 @@
 #include "platform/IniService.h"
 
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 using platform::IniService;
+using testing_support::SmallDisk;
 using testing_support::TempDir;
 
 namespace {
@@ -191,6 +193,39 @@ TEST(IniServiceTest, ReadsGbkFileAndStoresUtf8OnNextWrite) {
     EXPECT_EQ(dir.read("data.ini"), "[music]\r\n顺序=2\r\nmusicxz1=真\r\nmusicxz2=假\r\n");
 }
 
+// Decoding goes line by line: one bad byte, a character cut at a line's end or a file that mixes
+// the two encodings loses only what does not decode, and a write stores the rest as UTF-8 with
+// the undecodable bytes kept as they were.
+TEST(IniServiceTest, DecodesEachLineOnItsOwn) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string written; // the file after musicxz9 is written
+    } cases[] = {
+        {"GBK with a stray 0xFF",
+         "[music]\r\n\xCB\xB3\xD0\xF2=2\r\nmusicxz1=\xD5\xE6\r\nmusic1=/m/\xFF.mp3\r\n",
+         "[music]\r\n顺序=2\r\nmusicxz1=真\r\nmusic1=/m/\xFF.mp3\r\nmusicxz9=假\r\n"},
+        {"GBK with a character cut at the end of a line",
+         "[music]\n\xCB\xB3\xD0\xF2=2\nmusicxz1=\xD5\xE6\nmusic1=/m/\xD5\n",
+         "[music]\n顺序=2\nmusicxz1=真\nmusic1=/m/\xD5\nmusicxz9=假\n"},
+        {"UTF-8 with one GBK line", "[music]\n顺序=2\nmusicxz1=\xD5\xE6\nmusic1=/歌/一.mp3\n",
+         "[music]\n顺序=2\nmusicxz1=真\nmusic1=/歌/一.mp3\nmusicxz9=假\n"},
+        {"a UTF-8 line with a stray byte",
+         "[music]\n\xCB\xB3\xD0\xF2=2\nmusicxz1=真\nmusic1=/歌/一\xFF.mp3\n",
+         "[music]\n顺序=2\nmusicxz1=真\nmusic1=/歌/一\xFF.mp3\nmusicxz9=假\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("data.ini");
+        dir.write("data.ini", c.bytes);
+        IniService ini;
+        EXPECT_EQ(ini.readIniText(path, "music", "顺序"), "2") << c.what;
+        EXPECT_EQ(ini.readIniText(path, "music", "musicxz1"), "真") << c.what;
+        ASSERT_TRUE(ini.writeIniText(path, "music", "musicxz9", "假")) << c.what;
+        EXPECT_EQ(dir.read("data.ini"), c.written) << c.what;
+    }
+}
+
 TEST(IniServiceTest, SeesChangesMadeByOthers) {
     TempDir dir;
     const std::string path = dir.file("set.ini");
@@ -312,6 +347,99 @@ TEST(IniServiceTest, UnreadableFileIsNeverOverwritten) {
         return after == "[set]\nsound=70\n" ? "" : "the file now holds: " + after;
     });
     EXPECT_EQ(failure, "");
+}
+
+// The file's own rules hold for every writer, root included: no write permission means no
+// write, and anything but a regular file (a FIFO would block the program in its open) reads as
+// missing and is left alone.
+TEST(IniServiceTest, ReadOnlyFileAndFifoAreLeftAlone) {
+    TempDir dir;
+    const std::string readOnly = dir.file("set.ini");
+    dir.write("set.ini", "[set]\nsound=70\n");
+    ::chmod(readOnly.c_str(), 0444);
+    const std::string fifo = dir.file("data.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+
+    IniService ini;
+    EXPECT_EQ(ini.readIniText(readOnly, "set", "sound", "50"), "70");
+    EXPECT_FALSE(ini.writeIniText(readOnly, "set", "sound", "10"));
+    EXPECT_EQ(ini.readIniText(readOnly, "set", "sound", "50"), "70");
+    EXPECT_EQ(dir.read("set.ini"), "[set]\nsound=70\n");
+
+    EXPECT_EQ(ini.readIniText(fifo, "music", "num", "none"), "none");
+    EXPECT_FALSE(ini.writeIniText(fifo, "music", "num", "1"));
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A data file kept elsewhere and linked in: the write goes to the target, and the link stays.
+TEST(IniServiceTest, WritesThroughASymbolicLinkToItsTarget) {
+    TempDir dir;
+    dir.write("elsewhere/data.ini", "[music]\nnum=1\n");
+    std::filesystem::create_directory(dir.file("config"));
+    const std::string link = dir.file("config/data.ini");
+    std::filesystem::create_symlink("../elsewhere/data.ini", link);
+
+    IniService ini;
+    ASSERT_TRUE(ini.writeIniText(link, "music", "num", "2"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(dir.read("elsewhere/data.ini"), "[music]\nnum=2\n");
+    EXPECT_EQ(IniService().readIniText(link, "music", "num"), "2");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("config")))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, std::set<std::string>{"data.ini"});
+}
+
+// On a full disk a write is refused, also the one at the end of a batch: the file keeps its old
+// content, reads give that content again, and the batch goes on from there.
+TEST(IniServiceTest, FullDiskFailsTheWriteAndTheBatchFlush) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("disk"));
+    SmallDisk disk(dir.file("disk"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const std::string path = dir.file("disk/data.ini");
+    IniService ini;
+    ASSERT_TRUE(ini.writeIniText(path, "music", "num", "1"));
+    disk.fill();
+
+    EXPECT_FALSE(ini.writeIniText(path, "music", "num", "2"));
+    EXPECT_EQ(ini.readIniText(path, "music", "num"), "1");
+    {
+        IniService::Batch batch(ini, path);
+        EXPECT_TRUE(ini.writeIniText(path, "music", "music1", std::string(8192, 'a')));
+        EXPECT_FALSE(batch.flush());
+        EXPECT_EQ(ini.readIniText(path, "music", "music1", "<missing>"), "<missing>");
+        EXPECT_TRUE(ini.writeIniText(path, "music", "music2", "b"));
+    }
+    EXPECT_EQ(dir.read("disk/data.ini"), "[music]\nnum=1\n");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("disk")))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{".filler", "data.ini"}));
+}
+
+// A flush reports a folder that is gone (no root needed for this one), and a batch that wrote
+// sees what another program changed in the file meanwhile.
+TEST(IniServiceTest, BatchFlushReportsTheOutcomeAndLooksAtTheDiskAgain) {
+    TempDir dir;
+    const std::string path = dir.file("config/data.ini");
+    dir.write("config/data.ini", "[music]\nnum=1\n");
+    IniService ini;
+    IniService::Batch batch(ini, path);
+    ASSERT_TRUE(ini.writeIniText(path, "music", "num", "2"));
+    EXPECT_TRUE(batch.flush());
+    EXPECT_EQ(dir.read("config/data.ini"), "[music]\nnum=2\n");
+
+    ASSERT_TRUE(IniService().writeIniText(path, "music", "music3", "/other/instance.mp3"));
+    EXPECT_EQ(ini.readIniText(path, "music", "music3"), "/other/instance.mp3");
+
+    std::filesystem::remove_all(dir.file("config"));
+    ASSERT_TRUE(ini.writeIniText(path, "music", "num", "4"));
+    EXPECT_FALSE(batch.flush());
+    EXPECT_EQ(ini.readIniText(path, "music", "num", "<missing>"), "<missing>");
 }
 
 } // namespace

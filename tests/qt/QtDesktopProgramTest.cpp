@@ -32,12 +32,23 @@ TEST(QtDesktopPrograms, StartProgramPassesEachArgumentLiterallyWithoutAShell) {
     EXPECT_EQ(entriesIn(dir.path()), 1u) << "the argument was split or run by a shell";
 }
 
-TEST(QtDesktopPrograms, ShellOpenStartsAnExecutableFile) {
+// A document with an execute bit (as files copied from FAT or NTFS have it) still goes to the
+// desktop's program for it: a stand-in for xdg-open records what it was given.
+TEST(QtDesktopPrograms, ShellOpenHandsAnExecutableDocumentToTheDesktopInsteadOfRunningIt) {
     testing_support::TempDir dir;
-    const std::string program = dir.file("my program");
-    dir.write("my program", "#!/bin/sh\ntouch \"$0.ran\"\n");
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const std::string document = dir.file("read.txt");
+    dir.write("read.txt", "#!/bin/sh\ntouch \"$0.ran\"\n");
+    std::filesystem::permissions(document, std::filesystem::perms::owner_all);
+    dir.write("bin/xdg-open", "#!/bin/sh\necho \"$1\" > \"" + dir.file("opened") + "\"\n");
+    std::filesystem::permissions(dir.file("bin/xdg-open"), std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(dir.file("bin")) + ":" + path);
+
     QtDesktop desktop;
-    desktop.shellOpen(program);
-    EXPECT_TRUE(processEventsUntil([&] { return std::filesystem::exists(program + ".ran"); }));
+    desktop.shellOpen(document);
+    const bool opened = processEventsUntil([&] { return !dir.read("opened").empty(); });
+    qputenv("PATH", path);
+    ASSERT_TRUE(opened) << "the document never reached the desktop";
+    EXPECT_NE(dir.read("opened").find("read.txt"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(document + ".ran")) << "the document ran as a program";
 }

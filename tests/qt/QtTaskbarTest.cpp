@@ -1,6 +1,9 @@
 #include "QtToolkitTestSupport.h"
 
+#include "platform/qt/TaskbarEntry.h"
+
 #include <QGuiApplication>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
 #include <X11/Xatom.h>
@@ -37,10 +40,23 @@ bool skipsTaskbar(QWidget& window) {
 TEST_F(QtToolkitTest, HiddenWindowLeavesTheTaskbarUntilShownThereAgain) {
     QWidget& window = *ui.window();
     window.hide();
-    ui.setShownInTaskbar(false);
+    platform::qt::setShownInTaskbar(window, false);
     EXPECT_TRUE(skipsTaskbar(window));
-    ui.setShownInTaskbar(true);
+    platform::qt::setShownInTaskbar(window, true);
     EXPECT_FALSE(skipsTaskbar(window));
+}
+
+// Without a notification area, hiding minimises the window, and its taskbar button is the way
+// back.
+TEST_F(QtToolkitTest, WithoutANotificationAreaTheTaskbarButtonStays) {
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop has a notification area";
+    QWidget& window = *ui.window();
+    ui.setVisible(platform::kWindow, false);
+    ui.setShownInTaskbar(false);
+    EXPECT_EQ(ui.getWindowPlacement(), 2);
+    EXPECT_FALSE(skipsTaskbar(window));
+    ui.setWindowPlacement(1);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<OwnXvfb> xvfb;
     if (display == nullptr || *display == '\0')
         xvfb = std::make_unique<OwnXvfb>();
-    std::unique_ptr<platform::Toolkit> toolkit = platform::qt::createQtToolkit(argc, argv);
+    std::unique_ptr<platform::Toolkit> toolkit = platform::qt::createQtToolkit();
     qt_test::setToolkit(static_cast<platform::qt::QtToolkit*>(toolkit.get()));
     const int result = RUN_ALL_TESTS();
     qt_test::setToolkit(nullptr);

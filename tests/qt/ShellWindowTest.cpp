@@ -1,5 +1,5 @@
-// The main window's panels, layout colours and player forwarding on the real toolkit, with
-// real input through the X server.
+// The main window's panels, layout colours, title bar and player forwarding on the real
+// toolkit, with real input through the X server.
 
 #include "QtToolkitTestSupport.h"
 
@@ -12,6 +12,7 @@
 #include "support/FakePlayer.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QProcess>
 #include <QWidget>
@@ -39,6 +40,28 @@ bool xdotool(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+// Counts the paints of the window and of every widget on it.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& window) : window_(window) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QApplication::instance()->removeEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget != nullptr &&
+            (widget == &window_ || window_.isAncestorOf(widget)))
+            ++paints;
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
 class ShellWindowTest : public testing::Test {
   protected:
     // Starts the program's window as the program does, with the skin stored in its settings.
@@ -65,8 +88,10 @@ class ShellWindowTest : public testing::Test {
             ReleaseAppState(app->state);
     }
 
-    // What the title-bar timer does when the mouse comes near.
+    // The bars shown as the title-bar timer shows them when the mouse comes near, with the
+    // timer stopped so that only the layout's colours show.
     void showBars() {
+        ui.setTimerPeriod(窗口栏出现消失时钟, 0);
         for (Ctl bar : {列表, 轮播, 设置, 窗口栏})
             ui.setVisible(bar, true);
         ui.setTop(窗口栏, 0);
@@ -173,6 +198,31 @@ TEST_F(ShellWindowTest, WheelOverAPlayingVideoReachesTheWindowsHandler) {
     EXPECT_TRUE(qt_test::processEventsUntil([&] { return ui.isVisible(列表框1); }));
     EXPECT_EQ(app->state.feedbackLog.back(), "弹出列表");
     EXPECT_GT(player->playerGetPosition(controls), 0.3); // still playing underneath
+}
+
+TEST_F(ShellWindowTest, BarsFollowThePointerAndARestingPointerPaintsNothing) {
+    testing_support::FakePlayer player;
+    startProgram(player);
+    const struct {
+        const char* where;
+        int x, y;
+        bool titleBar, sideTabs, transport;
+    } rests[] = {{"title bar", 300, 10, true, false, false},
+                 {"middle", 300, 200, false, false, false},
+                 {"bottom-left corner", 5, ui.getHeight(MainWindow) - 5, false, true, true},
+                 {"away", -300, -300, false, false, false}};
+    for (const auto& rest : rests) {
+        SCOPED_TRACE(rest.where);
+        ASSERT_TRUE(xdotool(QStringList{"mousemove"} + onScreen(QPoint(rest.x, rest.y))));
+        ASSERT_TRUE(qt_test::processEventsUntil([&] {
+            return (ui.isVisible(关闭) && ui.getTop(窗口栏) == 0) == rest.titleBar &&
+                   ui.isVisible(列表) == rest.sideTabs && ui.isVisible(音乐控制) == rest.transport;
+        }));
+        qt_test::processEventsFor(150); // the paints of the change itself
+        const PaintCounter counter(*ui.window());
+        qt_test::processEventsFor(400); // twenty ticks
+        EXPECT_EQ(counter.paints, 0);
+    }
 }
 
 // The feedback line and the title bar lie over the video; the video shows around their text

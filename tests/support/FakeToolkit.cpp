@@ -119,6 +119,8 @@ platform::MessageAnswer FakeToolkit::messageBox(std::string_view text,
                                                 std::optional<std::string_view> title) {
     messages.push_back({std::string(text), buttons,
                         title ? std::optional<std::string>(std::string(*title)) : std::nullopt});
+    if (onMessage)
+        onMessage(messages.back());
     if (buttons == platform::MessageButtons::Ok)
         return platform::MessageAnswer::Ok;
     if (messageAnswers.empty())

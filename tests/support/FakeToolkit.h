@@ -190,6 +190,8 @@ class FakeToolkit : public platform::Toolkit {
     std::deque<platform::MessageAnswer> messageAnswers;
     platform::MessageAnswer defaultAnswer = platform::MessageAnswer::No;
     std::vector<ShownMessage> messages;
+    // Runs while a message box waits for its answer, as the user would look on meanwhile.
+    std::function<void(const ShownMessage& message)> onMessage;
     std::deque<std::vector<std::string>> filesDialogAnswers;
     std::vector<std::pair<std::string, std::string>> filesDialogsShown; // title, initial folder
     std::deque<std::string> fileDialogAnswers;                          // "" is a cancel

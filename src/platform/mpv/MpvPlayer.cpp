@@ -76,7 +76,7 @@ void MpvPlayer::playerSetUrl(std::string_view path) {
     // The load replaces whatever played before, even when the file is missing. (mpv's "stop"
     // would do for that, but a load right after it may then be dropped.)
     setPause(!settings_.autoStart);
-    const std::string file(path);
+    const std::string file = localFileArgument(path);
     const char* load[] = {"loadfile", file.c_str(), "replace", nullptr};
     mpv_node result;
     if (api_->command_ret(ctx_, load, &result) < 0)

@@ -44,6 +44,12 @@ constexpr Option kLockedDown[] = {
     {"vo", "libmpv"},
     {"ao", "pipewire,pulse,alsa,null"},
     {"volume-max", "100"},
+    // The control plays exactly the local file it is given: a file that is a playlist (a text
+    // file named .mp3 that starts with #EXTM3U) or a folder would make mpv play what they list,
+    // network addresses included, while the program believes nothing is loaded. This stops
+    // mpv following any reference from the file it opens, playlists and folders among them.
+    {"access-references", "no"},
+    {"load-unsafe-playlists", "no"},
 };
 
 bool setOption(const MpvApi& api, mpv_handle* ctx, const char* name, const char* value) {
@@ -80,6 +86,13 @@ mpv_handle* startMpv(const MpvApi& api, const MpvStartOptions& options) {
         return nullptr;
     }
     return ctx;
+}
+
+std::string localFileArgument(std::string_view path) {
+    // A path from the root, or one that starts with "./", is always a file to mpv.
+    if (path.empty() || path.front() == '/')
+        return std::string(path);
+    return "./" + std::string(path);
 }
 
 } // namespace platform::mpv

@@ -27,6 +27,17 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void MainWindow::setPlace(const QRect& place) {
+    if (!isMaximized())
+        setFixedSize(place.size());
+    setGeometry(place);
+}
+
+void MainWindow::releaseSize() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void MainWindow::setBackgroundPicture(QByteArray bytes) {
     if (bytes == background_.bytes())
         return;

@@ -15,6 +15,13 @@ class MainWindow : public QWidget {
   public:
     MainWindow();
 
+    // The window's place and size as the program sets them. The user cannot resize the window:
+    // the window manager is given this size as both the least and the greatest, except while
+    // it holds the window maximised.
+    void setPlace(const QRect& place);
+    // Lets the window manager size the window, as it does when maximising it.
+    void releaseSize();
+
     // The same picture file again changes nothing and repaints nothing.
     void setBackgroundPicture(QByteArray bytes);
     // From now on each dropped local file is handed to the callback, one path at a time.

@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -61,12 +60,23 @@ int QtDesktop::screenHeight() const {
     return QGuiApplication::primaryScreen()->geometry().height();
 }
 
+// Each read of the pointer is a round trip to the X server, and the handlers read x and then y
+// many times a second: a position read within the last millisecond serves both.
+QPoint QtDesktop::mousePosition() const {
+    constexpr qint64 kFreshForMilliseconds = 1;
+    if (!mouseReadAt_.isValid() || mouseReadAt_.elapsed() >= kFreshForMilliseconds) {
+        mouse_ = QCursor::pos();
+        mouseReadAt_.start();
+    }
+    return mouse_;
+}
+
 int QtDesktop::mouseX() const {
-    return QCursor::pos().x();
+    return mousePosition().x();
 }
 
 int QtDesktop::mouseY() const {
-    return QCursor::pos().y();
+    return mousePosition().y();
 }
 
 Colour QtDesktop::sampleScreenPixel(int x, int y) {
@@ -102,12 +112,10 @@ std::uint32_t QtDesktop::getTickCount() const {
 }
 
 void QtDesktop::shellOpen(std::string_view path) {
-    // A program is started as itself; a document goes to the desktop's program for its type.
-    const QString file = toQString(path);
-    const QFileInfo info(file);
-    if (info.isFile() && info.isExecutable() && QProcess::startDetached(file, {}))
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    // Always the desktop's program for the document's type, never the file itself: files copied
+    // from FAT or NTFS or unpacked from archives often carry an execute bit, and a document must
+    // not run as a script because of it.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(path)));
 }
 
 void QtDesktop::startProgram(std::string_view executable,

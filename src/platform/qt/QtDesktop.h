@@ -17,6 +17,8 @@
 #include "platform/Toolkit.h"
 #include "platform/Types.h"
 
+#include <QElapsedTimer>
+#include <QPoint>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -97,11 +99,15 @@ class QtDesktop {
     QRect trayIconGeometry() const;
 
   private:
+    QPoint mousePosition() const;
+
     QPointer<QWidget> window_;
     std::unique_ptr<X11Screen> screen_;
     std::unique_ptr<InputWatcher> inputWatcher_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::function<void(int)> onTrayEvent_;
+    mutable QPoint mouse_;              // the pointer as last read
+    mutable QElapsedTimer mouseReadAt_; // and when
 };
 
 } // namespace platform::qt

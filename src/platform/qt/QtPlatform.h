@@ -10,7 +10,7 @@
 namespace platform::qt {
 
 // Creates the Qt application and a toolkit on it. Call once, before any other Qt use.
-std::unique_ptr<Toolkit> createQtToolkit(int& argc, char** argv);
+std::unique_ptr<Toolkit> createQtToolkit();
 
 // The toolkit made by createQtToolkit, as the host of the player's video.
 VideoHost& videoHostOf(Toolkit& toolkit);

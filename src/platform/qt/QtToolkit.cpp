@@ -59,7 +59,7 @@ void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
     sink_ = &sink;
     window_ = std::make_unique<MainWindow>();
     window_->setWindowTitle(toQString(form.caption));
-    window_->setGeometry(form.left, form.top, form.width, form.height);
+    window_->setPlace(QRect(form.left, form.top, form.width, form.height));
     window_->setMouseTracking(true);
     window_->setBackgroundPicture(copyBytes(form.backgroundPicture));
     window_->onCloseRequest([this] { destroyWindow(); });
@@ -123,7 +123,8 @@ void QtToolkit::closeWindow() {
     mouse_.reset();
     created_ = false;
     destroyed_ = false;
-    maximised_ = false;
+    coversScreen_ = false;
+    normalGeometry_ = QRect();
     dropTarget_ = kWindow;
 }
 

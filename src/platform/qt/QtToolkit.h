@@ -148,7 +148,11 @@ class QtToolkit : public Toolkit, public VideoHost {
     void closeWindow();
     void buildMenu(const FormDescription& form);
     void showFirstPaint();
-    void setMaximised(bool maximised);
+    void maximise();
+    void restore();
+    // Waits, painting and ticking but leaving user input queued, until the window manager has
+    // answered a request for a new state by a new geometry (at most a second).
+    void waitForNewGeometry(const QRect& before);
 
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QtDesktop> desktop_;
@@ -163,9 +167,9 @@ class QtToolkit : public Toolkit, public VideoHost {
     EventSink* sink_ = nullptr;
     bool created_ = false; // the created event has been raised
     bool destroyed_ = false;
-    bool looping_ = false; // runMessageLoop is running
-    bool maximised_ = false;
-    QRect normalGeometry_; // the window's place before it was maximised
+    bool looping_ = false;      // runMessageLoop is running
+    bool coversScreen_ = false; // maximised by the toolkit itself, with no window manager
+    QRect normalGeometry_;      // the window's place before it was maximised
     ControlId dropTarget_ = kWindow;
 };
 

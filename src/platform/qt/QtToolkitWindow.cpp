@@ -6,9 +6,12 @@
 #include "platform/qt/QtBytes.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/TaskbarEntry.h"
+#include "platform/qt/X11WindowManager.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -26,7 +29,7 @@ void QtToolkit::place(ControlId id, const QRect& rect) {
         return;
     if (id == kWindow) {
         if (window_)
-            window_->setGeometry(widgetGeometry(rect));
+            window_->setPlace(widgetGeometry(rect));
         return;
     }
     QtControl& c = control(id);
@@ -102,13 +105,13 @@ void QtToolkit::setBackgroundPicture(Bytes picture) {
         window_->setBackgroundPicture(copyBytes(picture));
 }
 
+// What the window manager reports: a minimise from the taskbar reads as minimised too.
 int QtToolkit::getWindowPlacement() const {
     if (!window_)
         return PlacementNormal;
     if (window_->isMinimized())
         return PlacementMinimised;
-    // Also a window that the desktop maximised (some window managers do so by a shortcut).
-    return maximised_ || window_->isMaximized() ? PlacementMaximised : PlacementNormal;
+    return coversScreen_ || window_->isMaximized() ? PlacementMaximised : PlacementNormal;
 }
 
 void QtToolkit::setWindowPlacement(int placement) {
@@ -119,44 +122,87 @@ void QtToolkit::setWindowPlacement(int placement) {
         window_->showMinimized();
         break;
     case PlacementMaximised:
-        if (window_->isMinimized())
-            window_->showNormal();
-        setMaximised(true);
+        maximise();
         break;
     case PlacementShown:
         // Back as an ordinary window on the screen, from minimised or hidden alike.
-        setMaximised(false);
-        window_->showNormal();
+        restore();
+        window_->show();
         window_->raise();
         window_->activateWindow();
         break;
     default:
-        if (window_->isMinimized() || window_->isMaximized())
-            window_->showNormal();
-        setMaximised(false);
+        restore();
         break;
     }
 }
 
-// The window has no frame for the desktop to maximise: it covers its screen by itself, which
-// also works where no window manager runs.
-void QtToolkit::setMaximised(bool maximised) {
-    if (maximised == maximised_)
+// The window manager's maximised state, which fills the work area and so leaves the desktop's
+// own panels (a taskbar) in view. Where no window manager runs, the window covers its screen by
+// itself.
+void QtToolkit::maximise() {
+    const bool maximised = coversScreen_ || window_->isMaximized(); // also when minimised
+    if (maximised && !window_->isMinimized())
         return;
-    if (maximised) {
+    if (!maximised)
         normalGeometry_ = window_->geometry();
+    if (!windowManagerRuns()) {
+        window_->showNormal();
         const QScreen* screen =
             window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-        window_->setGeometry(screen->geometry());
-    } else {
-        window_->setGeometry(normalGeometry_);
+        window_->setPlace(screen->geometry());
+        coversScreen_ = true;
+        return;
     }
-    maximised_ = maximised;
+    window_->releaseSize();
+    const QRect before = window_->geometry();
+    window_->showMaximized();
+    if (!maximised)
+        waitForNewGeometry(before);
 }
 
+// Back to the place and size the window had before it was maximised. The window manager puts
+// it back by itself; the place is set again for one that does not.
+void QtToolkit::restore() {
+    if (coversScreen_) {
+        coversScreen_ = false;
+        window_->setPlace(normalGeometry_);
+    }
+    const bool maximised = window_->isMaximized(); // also when minimised from maximised
+    if (!maximised) {
+        if (window_->isMinimized())
+            window_->showNormal();
+        return;
+    }
+    const QRect before = window_->geometry();
+    window_->showNormal();
+    waitForNewGeometry(before);
+    window_->setPlace(normalGeometry_.isValid() ? normalGeometry_ : window_->geometry());
+}
+
+// The handlers lay the window out for its new size right after asking for a state, so the
+// answer, which comes from another process, is waited for here.
+void QtToolkit::waitForNewGeometry(const QRect& before) {
+    constexpr int kLongestWaitMilliseconds = 1000;
+    constexpr int kLookEveryMilliseconds = 5;
+    if (window_->geometry() != before)
+        return;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (window_->geometry() != before)
+            loop.quit();
+    });
+    look.start(kLookEveryMilliseconds);
+    QTimer::singleShot(kLongestWaitMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Without a notification area a window hidden there is minimised instead, and keeps its
+// taskbar entry: the entry is then the one way back.
 void QtToolkit::setShownInTaskbar(bool shown) {
     if (window_)
-        platform::qt::setShownInTaskbar(*window_, shown);
+        platform::qt::setShownInTaskbar(*window_, shown || !desktop_->hasNotificationArea());
 }
 
 WindowHandle QtToolkit::windowHandle() const {

@@ -68,9 +68,10 @@ write_playlist() { # path...
     } >"$file"
 }
 
-# Starts the program; X, Y, WIDTH and HEIGHT then hold its window's place and size.
+# Starts the program (with the arguments given, which it should ignore); X, Y, WIDTH and HEIGHT
+# then hold its window's place and size.
 start_program() {
-    "$work/app/yueting" >>"$work/program.log" 2>&1 &
+    "$work/app/yueting" "$@" >>"$work/program.log" 2>&1 &
     app_pid=$!
     wait_for xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' ||
         fail "the main window did not appear"
@@ -148,4 +149,28 @@ double_click_playlist_row() { # row
 # The mouse off the window, so that nothing of the window follows it.
 move_mouse_away() {
     xdotool mousemove 5 5
+}
+
+# A window manager (openbox, with its default settings) on the display; returns once it has
+# taken charge. It ends by itself with the X server.
+start_window_manager() {
+    XDG_CONFIG_HOME=$work/xdg openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+        fail "openbox did not start"
+}
+
+# A compositing manager (xcompmgr), needed for a translucent window. It ends by itself with the
+# X server.
+start_compositor() {
+    xcompmgr >>"$work/xcompmgr.log" 2>&1 &
+}
+
+# The screen pixel at x y as #RRGGBB.
+screen_pixel() { # x y
+    import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'
+}
+
+# A checksum of what the screen shows in a rectangle.
+screen_signature() { # x y width height
+    import -window root -crop "${3}x${4}+$1+$2" +repage -format '%#' info:
 }
