@@ -14,7 +14,8 @@ using namespace form;
 namespace {
 
 // The window's height follows the background picture: the stored skin when it is a readable
-// picture, else the built-in one with its fixed ratio.
+// picture, else the built-in one with its fixed ratio. A picture so narrow that no window could
+// be as tall as it asks is no usable skin either: the window would lie off the screen.
 void LoadBackgroundAndHeight(App& app) {
     const std::string skin = app.ini.readIniText(app.settingsFile(), "path", "skin", "");
     int width = 0;
@@ -23,14 +24,15 @@ void LoadBackgroundAndHeight(App& app) {
         width = platform::pictureFileWidth(skin);
         height = platform::pictureFileHeight(skin);
     }
-    if (width > 0 && height > 0) {
+    const double windowWidth = app.ui.getWidth(MainWindow);
+    const int windowHeight =
+        width > 0 && height > 0 ? platform::truncateToInt(windowWidth * height / width) : 0;
+    if (width > 0 && height > 0 && windowHeight <= platform::kLongestWindowSide) {
         const std::vector<std::uint8_t> bytes = platform::readFileBytes(skin);
         app.ui.setBackgroundPicture(bytes);
         app.state.pictureWidth = width;
         app.state.pictureHeight = height;
-        const double windowWidth = app.ui.getWidth(MainWindow);
-        app.ui.setHeight(MainWindow, platform::truncateToInt(windowWidth * app.state.pictureHeight /
-                                                             app.state.pictureWidth));
+        app.ui.setHeight(MainWindow, windowHeight);
     } else {
         app.ui.setBackgroundPicture(pictures::DefaultBackgroundPicture());
         app.ui.setHeight(MainWindow, platform::truncateToInt(app.ui.getWidth(MainWindow) / 1.78));

@@ -64,7 +64,12 @@ void AddSongsToLibrary(App& app) {
         return libraryBatch.flush();
     };
     std::unordered_set<std::string> stored = StoredPaths(app);
-    int highestKey = library.highestSongKeyNumber();
+    // The highest number in use in the file as it is now: its song keys and its num, which
+    // another instance of the program may have raised (num is never lowered).
+    const auto highestInFile = [&] {
+        return std::max(library.highestSongKeyNumber(), library.highestSongNumber());
+    };
+    int highestKey = highestInFile();
     bool saved = true;
     for (const std::string& path : state.chosenSongFiles) {
         if (path.empty())
@@ -76,7 +81,7 @@ void AddSongsToLibrary(App& app) {
                 break;
             app.ui.messageBox("本地歌曲列表已存在\r\n" + name, MessageButtons::Ok);
             // Another instance of the program may have added songs meanwhile.
-            highestKey = library.highestSongKeyNumber();
+            highestKey = highestInFile();
             continue;
         }
         // A new song is numbered past every song key of the file, so that it never takes the

@@ -100,9 +100,14 @@ bool replaceFileAtomically(const std::string& linkOrFile, std::string_view conte
     if (fd < 0)
         return false;
 
-    // The replacement keeps the permissions of the file it replaces.
-    if (exists)
+    // The replacement keeps the owner and the permissions of the file it replaces, so that a
+    // run as root (with sudo) leaves the user's file writable by the user. Only root can give a
+    // file away; anyone else replaces only files that they may write anyway.
+    if (exists) {
+        if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
+            (void)::fchown(fd, existing.st_uid, existing.st_gid);
         ::fchmod(fd, existing.st_mode & 07777);
+    }
 
     bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;

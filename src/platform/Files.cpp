@@ -81,6 +81,13 @@ void copyFile(const std::string& from, const std::string& to) {
 }
 
 void deleteFile(const std::string& path) {
+    // A read-only file (no write permission, or one refused to this user) is not deleted, for
+    // root neither: the platforms that the data files come from refuse it, and a folder that
+    // allows the unlink says nothing of the file's own wish.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 &&
+        ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
+        return;
     ::unlink(path.c_str());
 }
 

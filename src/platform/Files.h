@@ -20,7 +20,7 @@ bool fileExists(const std::string& path);      // true for a folder too
 bool createDirectory(const std::string& path); // true also when the folder was already there
 bool createEmptyFile(const std::string& path); // a new file of 0 bytes
 void copyFile(const std::string& from, const std::string& to);
-void deleteFile(const std::string& path);
+void deleteFile(const std::string& path);                         // never a read-only file
 std::vector<std::uint8_t> readFileBytes(const std::string& path); // empty when unreadable
 
 // A descriptor open for reading on a regular file (after following symbolic links), -1 for

@@ -129,8 +129,16 @@ std::size_t appendUtf8KeepingStrayBytes(std::string_view line, std::string& out)
     return stray;
 }
 
-// A line that is neither valid UTF-8 nor valid GBK is read the way that keeps the fewest bytes
-// undecoded; the bytes that decode in neither stay as they are, so that a write loses nothing.
+// A line that is neither valid UTF-8 nor valid GBK is taken as GBK only when that keeps fewer
+// bytes undecoded, and when what it gives (converted text beside the bytes kept) is itself read
+// back as it stands. GBK pairs nearly any two high bytes, so the UTF-8 of a converted line next
+// to a kept byte can read as GBK again, and each later read and write would garble the names
+// further. Otherwise the line's bytes are kept unchanged, which always reads back the same.
+bool prefersGbk(std::string_view line, std::string& asGbk) {
+    std::string asUtf8;
+    return appendGbkKeepingStrayBytes(line, asGbk) < appendUtf8KeepingStrayBytes(line, asUtf8);
+}
+
 void appendLine(std::string_view line, std::string& out) {
     if (isValidUtf8(line)) {
         out += line;
@@ -141,10 +149,11 @@ void appendLine(std::string_view line, std::string& out) {
         return;
     }
     std::string asGbk;
-    std::string asUtf8;
-    const std::size_t strayAsGbk = appendGbkKeepingStrayBytes(line, asGbk);
-    const std::size_t strayAsUtf8 = appendUtf8KeepingStrayBytes(line, asUtf8);
-    out += strayAsGbk < strayAsUtf8 ? asGbk : asUtf8;
+    std::string again;
+    if (prefersGbk(line, asGbk) && !gbkToUtf8(asGbk) && !prefersGbk(asGbk, again))
+        out += asGbk;
+    else
+        out += line;
 }
 
 } // namespace

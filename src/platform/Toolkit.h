@@ -28,6 +28,11 @@ struct LastInputInfo {
     std::uint32_t dwTime = 0;
 };
 
+// The longest side that a window can have: X11 holds a window's size in 16 bits and cuts a
+// longer side, and then the window's place no longer fits the size that the program believes
+// in (a picture 1 x 65535 pixels would put the centred window off every screen).
+inline constexpr int kLongestWindowSide = 32767;
+
 // The window toolkit and the desktop around it, in the operations that the handlers use.
 // Controls are named by the ids of the form the window was built from; kWindow is the window.
 // A property written by the program raises no event. Every call comes from the GUI thread.
@@ -41,7 +46,8 @@ class Toolkit {
     virtual void runMessageLoop() = 0;
 
     // Places and sizes in pixels: the window's in screen coordinates, a control's inside its
-    // parent (window or shape box).
+    // parent (window or shape box). The window's sides read back as set up to
+    // kLongestWindowSide, and longer ones as that length.
     virtual int getLeft(ControlId id) const = 0;
     virtual void setLeft(ControlId id, int value) = 0;
     virtual int getTop(ControlId id) const = 0;

@@ -48,8 +48,9 @@ TEST_F(StartupTest, StoredSkinPictureSetsTheHeightFromItsProportions) {
 }
 
 // A skin without a usable size falls back to the built-in picture: a missing file, a crafted
-// header that claims 1 x 2147483647 (whose window height would overflow), and a FIFO, whose
-// open would block the start-up for ever.
+// header that claims 1 x 2147483647 (whose window height would overflow), one whose window
+// would be taller than any window can be (and then off the screen), and a FIFO, whose open
+// would block the start-up for ever.
 class UnusableSkinTest : public AppFixture, public testing::WithParamInterface<std::string> {};
 
 TEST_P(UnusableSkinTest, FallsBackToTheBuiltInPicture) {
@@ -57,6 +58,10 @@ TEST_P(UnusableSkinTest, FallsBackToTheBuiltInPicture) {
     if (GetParam() == "crafted header")
         writeFile("skin.png",
                   std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\x7f\xff\xff\xff", 24) +
+                      std::string("\x08\x02\0\0\0", 5));
+    if (GetParam() == "too tall a window") // 1 x 65535: a window 47 million pixels high
+        writeFile("skin.png",
+                  std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\xff\xff", 24) +
                       std::string("\x08\x02\0\0\0", 5));
     if (GetParam() == "FIFO") {
         ASSERT_EQ(::mkfifo(skin.c_str(), 0644), 0);
@@ -70,7 +75,7 @@ TEST_P(UnusableSkinTest, FallsBackToTheBuiltInPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, UnusableSkinTest,
-                         testing::Values("missing", "crafted header", "FIFO"),
+                         testing::Values("missing", "crafted header", "too tall a window", "FIFO"),
                          [](const auto& param) {
                              std::string name = param.param;
                              std::erase(name, ' ');

@@ -66,17 +66,27 @@ TEST_F(LibraryWritesTest, NewSongIsNumberedPastEverySongKeyOfTheFile) {
 }
 
 // The restart runs two instances for a moment; one adds a song while the other shows a message.
+// Its song is kept, and a num that it raised past its songs (numbers given, then removed) is
+// not lowered.
 TEST_F(LibraryWritesTest, SongAddedByAnotherInstanceIsKeptWhileAMessageWaits) {
-    startWithLibrary("num=1\nmusic1=/s/a.mp3\n");
-    ui.onMessage = [&](const auto&) {
-        platform::IniService other;
-        other.writeIniText(app.libraryFile(), "music", "music2", "/other/b.mp3");
-        other.writeIniText(app.libraryFile(), "music", "num", "2");
-    };
-    addSongs({"/s/a.mp3", "/s/c.mp3"});
-    EXPECT_EQ(libraryKey("music2"), "/other/b.mp3");
-    EXPECT_EQ(libraryKey("music3"), "/s/c.mp3");
-    EXPECT_EQ(libraryKey("num"), "3");
+    const struct {
+        const char* otherNum;
+        const char* newKey;
+    } cases[] = {{"2", "music3"}, {"5", "music6"}};
+    start();
+    for (const auto& c : cases) {
+        writeFile("config/data.ini", "[music]\nnum=1\nmusic1=/s/a.mp3\n");
+        ReloadSongLists(app);
+        ui.onMessage = [&](const auto&) {
+            platform::IniService other;
+            other.writeIniText(app.libraryFile(), "music", "music2", "/other/b.mp3");
+            other.writeIniText(app.libraryFile(), "music", "num", c.otherNum);
+        };
+        addSongs({"/s/a.mp3", "/s/c.mp3"});
+        EXPECT_EQ(libraryKey("music2"), "/other/b.mp3") << c.otherNum;
+        EXPECT_EQ(libraryKey(c.newKey), "/s/c.mp3") << c.otherNum;
+        EXPECT_EQ(libraryKey("num"), std::string(c.newKey).substr(5)) << c.otherNum;
+    }
 }
 
 TEST_F(LibraryWritesTest, PendingSongsReachTheFileBeforeAMessageWaits) {
@@ -113,6 +123,11 @@ TEST_F(LibraryWritesTest, FailedWriteIsToldAndTheListsShowTheFile) {
          [&] {
              answerNextQuestion(MessageAnswer::Yes);
              ui.fire(platform::EventType::Click, 清空1);
+         }},
+        {"clear the library",
+         [&] {
+             answerNextQuestion(MessageAnswer::Yes);
+             ui.fire(platform::EventType::Click, 清空2);
          }},
     };
     startWithLibrary(kTwoSongs);

@@ -40,8 +40,9 @@ bool loadsSomething(const MpvApi& api, const std::string& path) {
 }
 
 // The player plays exactly the local file it is given: a folder named like a song, a text file
-// named .mp3 that lists other files (a plain list or a streaming playlist), and a relative path
-// that looks like an address of another protocol (mpv's av:// would make a tone) open nothing.
+// named .mp3 that lists other files (a plain list, a streaming playlist, an mpv edit list or a
+// cue sheet), and a relative path that looks like an address of another protocol (mpv's av://
+// would make a tone) open nothing.
 TEST(MpvStartup, OpensOnlyTheLocalFileItIsGiven) {
     const MpvApi* api = mpvApi();
     ASSERT_NE(api, nullptr);
@@ -53,10 +54,13 @@ TEST(MpvStartup, OpensOnlyTheLocalFileItIsGiven) {
     dir.write("list.mp3", "#EXTM3U\n" + tone + "\n");
     dir.write("stream.mp3", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile://" + tone +
                                 "\n#EXT-X-ENDLIST\n");
+    dir.write("edl.mp3", "# mpv EDL v0\n" + tone + "\n");
+    dir.write("cue.mp3", "FILE \"tone.mp3\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
 
     EXPECT_TRUE(loadsSomething(*api, localFileArgument(tone)));
-    for (const std::string& path : {dir.file("folder.mp3"), dir.file("list.mp3"),
-                                    dir.file("stream.mp3"), std::string("av://lavfi:sine")})
+    for (const std::string& path :
+         {dir.file("folder.mp3"), dir.file("list.mp3"), dir.file("stream.mp3"), dir.file("edl.mp3"),
+          dir.file("cue.mp3"), std::string("av://lavfi:sine")})
         EXPECT_FALSE(loadsSomething(*api, localFileArgument(path))) << path;
     EXPECT_EQ(localFileArgument(""), "");
 }

@@ -213,6 +213,10 @@ TEST(IniServiceTest, DecodesEachLineOnItsOwn) {
         {"a UTF-8 line with a stray byte",
          "[music]\n\xCB\xB3\xD0\xF2=2\nmusicxz1=真\nmusic1=/歌/一\xFF.mp3\n",
          "[music]\n顺序=2\nmusicxz1=真\nmusic1=/歌/一\xFF.mp3\nmusicxz9=假\n"},
+        // "晴天假" and a cut character: its UTF-8 beside the cut byte would read as GBK again.
+        {"GBK whose converted line would read as GBK again",
+         "[music]\n\xCB\xB3\xD0\xF2=2\nmusicxz1=\xD5\xE6\nmusic1=/\xC7\xE7\xCC\xEC\xBC\xD9\xD5\n",
+         "[music]\n顺序=2\nmusicxz1=真\nmusic1=/\xC7\xE7\xCC\xEC\xBC\xD9\xD5\nmusicxz9=假\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -222,6 +226,15 @@ TEST(IniServiceTest, DecodesEachLineOnItsOwn) {
         EXPECT_EQ(ini.readIniText(path, "music", "顺序"), "2") << c.what;
         EXPECT_EQ(ini.readIniText(path, "music", "musicxz1"), "真") << c.what;
         ASSERT_TRUE(ini.writeIniText(path, "music", "musicxz9", "假")) << c.what;
+        EXPECT_EQ(dir.read("data.ini"), c.written) << c.what;
+
+        // The next run reads what was written as it stands, and its writes change nothing else.
+        IniService nextRun;
+        EXPECT_EQ(nextRun.readIniText(path, "music", "music1"),
+                  ini.readIniText(path, "music", "music1"))
+            << c.what;
+        ASSERT_TRUE(nextRun.removeIniKey(path, "music", "musicxz9")) << c.what;
+        ASSERT_TRUE(nextRun.writeIniText(path, "music", "musicxz9", "假")) << c.what;
         EXPECT_EQ(dir.read("data.ini"), c.written) << c.what;
     }
 }
@@ -390,6 +403,25 @@ TEST(IniServiceTest, WritesThroughASymbolicLinkToItsTarget) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.file("config")))
         names.insert(entry.path().filename().string());
     EXPECT_EQ(names, std::set<std::string>{"data.ini"});
+}
+
+// A write replaces the file but not its owner: root writing a user's file (a run with sudo)
+// must leave a file that the user can still write.
+TEST(IniServiceTest, AWriteKeepsTheOwnerOfTheFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    TempDir dir;
+    const std::string path = dir.file("set.ini");
+    dir.write("set.ini", "[set]\nsound=70\n");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+
+    IniService ini;
+    ASSERT_TRUE(ini.writeIniText(path, "set", "sound", "10"));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(dir.read("set.ini"), "[set]\nsound=10\n");
 }
 
 // On a full disk a write is refused, also the one at the end of a batch: the file keeps its old

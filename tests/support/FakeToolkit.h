@@ -2,6 +2,7 @@
 
 #include "platform/Toolkit.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -55,9 +56,9 @@ class FakeToolkit : public platform::Toolkit {
     int getTop(platform::ControlId id) const override { return at(id).top; }
     void setTop(platform::ControlId id, int value) override { at(id).top = value; }
     int getWidth(platform::ControlId id) const override { return at(id).width; }
-    void setWidth(platform::ControlId id, int value) override { at(id).width = value; }
+    void setWidth(platform::ControlId id, int value) override { at(id).width = side(id, value); }
     int getHeight(platform::ControlId id) const override { return at(id).height; }
-    void setHeight(platform::ControlId id, int value) override { at(id).height = value; }
+    void setHeight(platform::ControlId id, int value) override { at(id).height = side(id, value); }
     bool isVisible(platform::ControlId id) const override { return at(id).visible; }
     void setVisible(platform::ControlId id, bool shown) override { at(id).visible = shown; }
     std::string getCaption(platform::ControlId id) const override { return at(id).caption; }
@@ -200,6 +201,10 @@ class FakeToolkit : public platform::Toolkit {
     void clickChoiceButton(platform::ControlId id);
     Control& at(platform::ControlId id);
     const Control& at(platform::ControlId id) const;
+    // A side as the control takes it: the window's is cut at the longest a window can have.
+    static int side(platform::ControlId id, int value) {
+        return id == platform::kWindow ? std::min(value, platform::kLongestWindowSide) : value;
+    }
     // A control inside the window: the window itself throws, as in the Qt toolkit.
     Control& inside(platform::ControlId id);
     const Control& inside(platform::ControlId id) const;

@@ -29,7 +29,9 @@ void QtToolkit::place(ControlId id, const QRect& rect) {
         return;
     if (id == kWindow) {
         if (window_)
-            window_->setPlace(widgetGeometry(rect));
+            window_->setPlace(
+                widgetGeometry(QRect(rect.x(), rect.y(), std::min(rect.width(), kLongestWindowSide),
+                                     std::min(rect.height(), kLongestWindowSide))));
         return;
     }
     QtControl& c = control(id);
