@@ -109,9 +109,8 @@ class OpenGlView : public QOpenGLWidget {
                                   },
                                   nullptr};
         char type[] = MPV_RENDER_API_TYPE_OPENGL;
-        mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, type},
-                                     {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
-                                     {}};
+        mpv_render_param params[] = {
+            {MPV_RENDER_PARAM_API_TYPE, type}, {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl}, {}};
         if (mpv_render_context_create(&render_, mpv_, params) < 0)
             std::fprintf(stderr, "probe: no OpenGL renderer\n");
         mpv_render_context_set_update_callback(
@@ -128,9 +127,8 @@ class OpenGlView : public QOpenGLWidget {
                            static_cast<int>(width() * ratio), static_cast<int>(height() * ratio),
                            0};
         int flip = 1;
-        mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-                                     {MPV_RENDER_PARAM_FLIP_Y, &flip},
-                                     {}};
+        mpv_render_param params[] = {
+            {MPV_RENDER_PARAM_OPENGL_FBO, &fbo}, {MPV_RENDER_PARAM_FLIP_Y, &flip}, {}};
         mpv_render_context_render(render_, params);
     }
 
