@@ -4,8 +4,11 @@
 #include "app/Startup.h"
 #include "library/LocalList.h"
 #include "library/Playlist.h"
+#include "playback/PlaySettings.h"
 #include "playback/ProgressTick.h"
+#include "playback/Shortcuts.h"
 #include "playback/Transport.h"
+#include "playback/Volume.h"
 #include "shell/Drag.h"
 #include "shell/Form.h"
 #include "shell/HelpOverlay.h"
@@ -103,6 +106,23 @@ const EventBinding kBindings[] = {
     {下, EventType::MouseMove, [](App& app, const Event& e) { ShowTimePreview(app, e.x); }},
     {上, EventType::MouseMove, [](App& app, const Event& e) { ShowTimePreview(app, e.x); }},
     {进度条时钟, EventType::TimerTick, [](App& app, const Event&) { ProgressTick(app); }},
+    {MainWindow, EventType::KeyDown,
+     [](App& app, const Event& e) { HandleShortcutKey(app, e.keyCode, e.modifiers); }},
+    {下一首, EventType::LeftDown, [](App& app, const Event&) { NextSong(app); }},
+    {上一首, EventType::LeftDown, [](App& app, const Event&) { PreviousSong(app); }},
+    {播放顺序, EventType::Click, [](App& app, const Event&) { SavePlayMode(app, 播放顺序); }},
+    {播放随机, EventType::Click, [](App& app, const Event&) { SavePlayMode(app, 播放随机); }},
+    {播放循环, EventType::Click, [](App& app, const Event&) { SavePlayMode(app, 播放循环); }},
+    {视频开关, EventType::Click, [](App& app, const Event&) { SaveVideoSwitch(app); }},
+    {音量进度条, EventType::LeftDown, [](App& app, const Event& e) { SetVolumeFromBar(app, e.x); }},
+    {音量加, EventType::LeftDown,
+     [](App& app, const Event&) { StartVolumeHold(app, VolumeHoldUp); }},
+    {音量减, EventType::LeftDown,
+     [](App& app, const Event&) { StartVolumeHold(app, VolumeHoldDown); }},
+    {音量加, EventType::LeftUp, [](App& app, const Event&) { StopVolumeHold(app); }},
+    {音量减, EventType::LeftUp, [](App& app, const Event&) { StopVolumeHold(app); }},
+    {控制时钟, EventType::TimerTick, [](App& app, const Event&) { VolumeHoldTick(app); }},
+    {静音, EventType::LeftDown, [](App& app, const Event&) { MuteVolume(app); }},
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "shell/Pictures.h"
 #include "support/AppFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,7 +55,27 @@ class PlaybackFixture : public AppFixture {
         ui.fire(move);
     }
 
+    bool showsButtonPictures(platform::Bytes normal, platform::Bytes hot) {
+        return std::ranges::equal(ui.control(form::音乐控制).normalPicture, normal) &&
+               std::ranges::equal(ui.control(form::音乐控制).hotPicture, hot);
+    }
+    bool showsPlayingPictures() {
+        return showsButtonPictures(pictures::PlayingButtonPicture(),
+                                   pictures::PlayingButtonHotPicture());
+    }
+    bool showsPausedPictures() {
+        return showsButtonPictures(pictures::PausedButtonPicture(),
+                                   pictures::PausedButtonHotPicture());
+    }
+
     const std::string& lastFeedback() const { return app.state.feedbackLog.back(); }
+    // The messages pushed since the log had `from` entries.
+    std::vector<std::string> messagesSince(std::size_t from) const {
+        const std::vector<std::string>& log = app.state.feedbackLog;
+        return {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()};
+    }
+    // The stored volume; "none" while it has never been stored.
+    std::string sound() { return app.ini.readIniText(app.settingsFile(), "set", "sound", "none"); }
 };
 
 } // namespace testing_support

@@ -1,9 +1,7 @@
 #include "playback/PlaybackFixture.h"
 
 #include "playback/TimeText.h"
-#include "shell/Pictures.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,19 +10,7 @@ using namespace form;
 using platform::EventType;
 using testing_support::PlaybackFixture;
 
-class TransportTest : public PlaybackFixture {
-  protected:
-    bool shows(platform::Bytes normal, platform::Bytes hot) {
-        return std::ranges::equal(ui.control(音乐控制).normalPicture, normal) &&
-               std::ranges::equal(ui.control(音乐控制).hotPicture, hot);
-    }
-    bool showsPlayingPictures() {
-        return shows(pictures::PlayingButtonPicture(), pictures::PlayingButtonHotPicture());
-    }
-    bool showsPausedPictures() {
-        return shows(pictures::PausedButtonPicture(), pictures::PausedButtonHotPicture());
-    }
-};
+using TransportTest = PlaybackFixture;
 
 TEST_F(TransportTest, DoubleClickPlaysTheRowAndClosesTheListsAfterTwoSeconds) {
     startWithPlaylist({"/m/a.mp3", "/m/b.mp3"});

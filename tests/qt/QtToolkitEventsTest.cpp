@@ -173,20 +173,34 @@ TEST_F(QtToolkitTest, KeysReachTheWindowAsVirtualKeyCodes) {
     }
 }
 
-// Whatever has the focus, the window's key handler gets the key; a focused list box still
-// moves its selection, and a focused combo box its row (a choice of the user).
+// Whatever has the focus, the window's key handler gets the key. The keys that move or press
+// inside a control are the window's alone; any other key goes on to the focused control too.
 TEST_F(QtToolkitTest, FocusedControlsLeaveTheKeysToTheWindow) {
-    ui.setSelectedRow(kList, 1);
-    ui.widgetOf(kList)->setFocus();
-    QTest::keyClick(nativeWindow(), Qt::Key_Down);
-    EXPECT_EQ(sink.of(EventType::KeyDown, kWindow).size(), 1u);
-    EXPECT_EQ(ui.getSelectedRow(kList), 2);
+    const Qt::Key windowOnly[] = {Qt::Key_Down,   Qt::Key_Up,   Qt::Key_PageDown,
+                                  Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End,
+                                  Qt::Key_Space,  Qt::Key_Left, Qt::Key_Right};
+    ui.setVisible(kShape, true);
+    for (platform::ControlId focused : {kList, kCombo, kRadioB, kCheck}) {
+        ui.setSelectedRow(kList, 1);
+        ui.widgetOf(focused)->setFocus();
+        sink.events.clear();
+        for (Qt::Key key : windowOnly)
+            QTest::keyClick(nativeWindow(), key);
+        EXPECT_EQ(sink.of(EventType::KeyDown, kWindow).size(), std::size(windowOnly)) << focused;
+        EXPECT_EQ(sink.events.size(), std::size(windowOnly)) << focused; // nothing else
+        EXPECT_EQ(ui.getSelectedRow(kList), 1);
+        EXPECT_EQ(ui.getSelectedRow(kCombo), 2);
+        EXPECT_FALSE(ui.isChecked(kRadioB));
+        EXPECT_FALSE(ui.isChecked(kCheck));
+    }
 
+    // A digit reaches the window and also picks the combo box's row that starts with it.
     ui.widgetOf(kCombo)->setFocus();
-    QTest::keyClick(nativeWindow(), Qt::Key_Down);
-    EXPECT_EQ(sink.of(EventType::KeyDown, kWindow).size(), 2u);
+    sink.events.clear();
+    QTest::keyClick(nativeWindow(), Qt::Key_5);
+    EXPECT_EQ(sink.of(EventType::KeyDown, kWindow).size(), 1u);
+    EXPECT_EQ(ui.getSelectedRow(kCombo), 4);
     EXPECT_EQ(sink.of(EventType::RowSelected, kCombo).size(), 1u);
-    EXPECT_EQ(ui.getSelectedRow(kCombo), 3);
 }
 
 TEST_F(QtToolkitTest, PlayerInputIsThePlayersOwn) {

@@ -24,6 +24,7 @@ platform::PlayerRef FakePlayer::playerGetCurrentMedia() {
 }
 
 void FakePlayer::playerSetPosition(const platform::PlayerRef&, double seconds) {
+    positionAsked = seconds;
     if (loaded)
         position = std::clamp(seconds, 0.0, duration);
 }

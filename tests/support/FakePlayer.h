@@ -44,7 +44,8 @@ class FakePlayer : public platform::Player {
     double duration = 0.0;
     std::string fileType;
     int volume = 50;
-    int loads = 0; // how many times a URL was set
+    int loads = 0;              // how many times a URL was set
+    double positionAsked = 0.0; // the last position asked for, before the player held it
     std::vector<std::string> urlsPlayed;
 
   private:

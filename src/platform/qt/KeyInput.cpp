@@ -14,6 +14,30 @@ KeyInput::KeyInput(QWidget* window, std::function<ControlId(QWidget*)> controlOf
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+namespace {
+
+// The keys that move or press inside a focused control. They are the window's alone: a list box
+// that moved its selection, a combo box its row or a button that pressed itself on the same key
+// would act a second time on a key that the window's handler has already answered.
+bool isWindowOnlyKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -35,7 +59,7 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     pressed.keyCode = virtualKeyCode(key);
     pressed.modifiers = modifierState(key.modifiers());
     raise_(pressed);
-    return false;
+    return isWindowOnlyKey(key.key());
 }
 
 } // namespace platform::qt

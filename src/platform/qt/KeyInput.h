@@ -1,8 +1,10 @@
 #pragma once
 
 // Key presses on the main window, whichever of its widgets has the focus, become the key
-// events of the window (or of the player control while that has the focus). The focused
-// widget still gets the key, so a focused list box keeps moving its selection.
+// events of the window (or of the player control while that has the focus). They are taken at
+// the native window, before any widget sees them. The arrows, the page keys, Home, End and Space
+// end there; the focused widget gets every other key (a list box still finds a row by its first
+// letter, Tab still moves the focus).
 
 #include "platform/qt/MouseInput.h"
 

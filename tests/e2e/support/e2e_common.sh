@@ -46,6 +46,23 @@ wait_for test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
 wait_for xdotool getmouselocation || fail "no X server on $DISPLAY"
 
+# Keys go to the window that has the focus, which takes a window manager to give it. It ends
+# with the X server.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+}
+
+# The colour of the screen at a point, as six hex digits.
+screen_colour() { # x y
+    import -window root -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info:
+}
+
+# The value of a key of config/set.ini, as the program last wrote it.
+stored() { # key
+    sed -n "s/^$1=//p" "$work/app/config/set.ini"
+}
+is_stored() { [[ $(stored "$1") == "$2" ]]; }
+
 # A sine tone of the given seconds as an mp3.
 make_tone() { # path seconds
     ffmpeg -loglevel error -y -f lavfi -i "sine=frequency=440:duration=$2" \
