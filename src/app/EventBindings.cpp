@@ -2,6 +2,10 @@
 
 #include "app/PlayerEventForwarding.h"
 #include "app/Startup.h"
+#include "backgrounds/DroppedFiles.h"
+#include "backgrounds/PictureFolder.h"
+#include "backgrounds/SkinPicture.h"
+#include "backgrounds/Slideshow.h"
 #include "library/LocalList.h"
 #include "library/Playlist.h"
 #include "playback/PlaySettings.h"
@@ -123,6 +127,18 @@ const EventBinding kBindings[] = {
     {音量减, EventType::LeftUp, [](App& app, const Event&) { StopVolumeHold(app); }},
     {控制时钟, EventType::TimerTick, [](App& app, const Event&) { VolumeHoldTick(app); }},
     {静音, EventType::LeftDown, [](App& app, const Event&) { MuteVolume(app); }},
+
+    // --- backgrounds: skin picture, slideshow, dropped files ---
+    {皮肤, EventType::Click, [](App& app, const Event&) { ChooseSkinPicture(app); }},
+    {添加图片, EventType::LeftDown, [](App& app, const Event&) { AddBackgroundPictures(app); }},
+    {轮播开关, EventType::Click, [](App& app, const Event&) { ApplySlideshowSwitch(app); }},
+    {背景时钟组合框, EventType::RowSelected,
+     [](App& app, const Event&) { SetSlideshowPeriod(app); }},
+    {背景时钟, EventType::TimerTick, [](App& app, const Event&) { ShowNextSlide(app); }},
+    {随机轮播, EventType::Click, [](App& app, const Event&) { SaveSlideshowOrder(app, 随机轮播); }},
+    {顺序轮播, EventType::Click, [](App& app, const Event&) { SaveSlideshowOrder(app, 顺序轮播); }},
+    {拖放对象1, EventType::FileDropped,
+     [](App& app, const Event& e) { HandleDroppedFile(app, e.path); }},
 };
 
 } // namespace

@@ -45,6 +45,32 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
+// Reads a whole regular file into a buffer of bytes or chars, made at the file's size at once:
+// every slide reads a picture of megabytes.
+template <typename Buffer> bool readRegularFileInto(const std::string& path, Buffer& bytes) {
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (got == 0)
+            break;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return true;
+}
+
 } // namespace
 
 std::string currentRunDirectory() {
@@ -92,10 +118,10 @@ void deleteFile(const std::string& path) {
 }
 
 std::vector<std::uint8_t> readFileBytes(const std::string& path) {
-    const std::optional<std::string> bytes = readRegularFile(path);
-    if (!bytes)
+    std::vector<std::uint8_t> bytes;
+    if (!readRegularFileInto(path, bytes))
         return {};
-    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
+    return bytes;
 }
 
 int openRegularFile(const std::string& path) {
@@ -112,24 +138,9 @@ int openRegularFile(const std::string& path) {
 }
 
 std::optional<std::string> readRegularFile(const std::string& path) {
-    const int fd = openRegularFile(path);
-    if (fd < 0)
-        return std::nullopt;
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
+    if (!readRegularFileInto(path, bytes))
+        return std::nullopt;
     return bytes;
 }
 

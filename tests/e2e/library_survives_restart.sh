@@ -30,6 +30,12 @@ lists_picture() {
     import -window root -crop "$lists" +repage "$work/$1"
 }
 
+# Asks the X server anew each time: a command substitution in wait_for's arguments would be
+# read once, before the first try.
+has_focus() { # window
+    [[ $(xdotool getwindowfocus) == "$1" ]]
+}
+
 dialog_is_gone() {
     ! xdotool search --onlyvisible --name '请选择歌曲'
 }
@@ -40,7 +46,7 @@ open_list_panel
 click_at 405 330 # 添加符号
 wait_for xdotool search --onlyvisible --name '请选择歌曲' || fail "the song dialog did not open"
 dialog=$(xdotool search --onlyvisible --name '请选择歌曲' | head -1)
-wait_for test "$(xdotool getwindowfocus)" = "$dialog" || fail "the song dialog has no focus"
+wait_for has_focus "$dialog" || fail "the song dialog has no focus"
 # Both files by their full paths, as the file name box takes them.
 xdotool type --delay 20 "\"$work/songs/a.mp3\" \"$work/songs/b.mp3\""
 xdotool key Return

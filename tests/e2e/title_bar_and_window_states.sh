@@ -33,10 +33,14 @@ has_state() { xprop -id "$window" _NET_WM_STATE | grep -q "$1"; }
 # Brings the title bar into view and presses the title-bar button whose left edge is `left`
 # pixels from the window's right edge (the layout puts them there, 5 rows down, 24 wide).
 press_title_button() { # left
+    local button="24x24+$((X + WIDTH - $1))+$((Y + 5))" normal
     xdotool mousemove $((X + WIDTH / 2)) $((Y + 10))
     wait_for title_bar_in_view || fail "the title bar did not come into view"
+    wait_for is_still "$button" || fail "the title-bar button $1 did not settle"
+    normal=$(screen_sum "$button")
     xdotool mousemove $((X + WIDTH - $1 + 12)) $((Y + 17))
-    sleep 0.2 # let the button see the pointer arrive, as a user's would
+    # Its hot picture shows once the button has seen the pointer arrive, as a user would.
+    wait_for has_changed "$button" "$normal" || fail "the title-bar button $1 did not light up"
     xdotool click 1
 }
 
@@ -126,10 +130,13 @@ wait_for tab_not_grey || fail "the side tab stayed grey after the pointer left i
 # The settings panel opens beside its tab, 10 pixels right of the tabs; its bar lies 128 pixels
 # into the panel and 56 down, 104 pixels wide. A press 52 pixels into it gives the alpha 127.
 settings_top=$((tab_top + 2 * (tab_height + 1)))
+bar="104x16+$((X + WIDTH / 8 + 10 + 128))+$((Y + settings_top + 56))"
+closed_bar=$(screen_sum "$bar")
 xdotool mousemove $((X + 3)) $((Y + settings_top + tab_height / 2))
 xdotool click 1
+wait_for has_changed "$bar" "$closed_bar" || fail "the settings panel did not open"
+wait_for is_still "$bar" || fail "the settings panel did not settle"
 xdotool mousemove $((X + WIDTH / 8 + 10 + 128 + 52)) $((Y + settings_top + 56 + 8))
-sleep 0.2 # let the bar see the pointer arrive, as a user's would
 xdotool click 1
 opacity_is() { xprop -id "$window" _NET_WM_WINDOW_OPACITY | grep -q "= $1\$"; }
 wait_for opacity_is 2139062143 ||

@@ -151,6 +151,9 @@ TEST_F(MpvPlayerTest, PlaysInRealTimeAndStandsStillWhilePaused) {
     host.runFor(1000ms);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_NEAR(player->playerGetPosition(kControls) - startPosition, elapsed.count(), 0.15);
+    // The position may lag a little behind a second on a busy machine; the text counts whole
+    // seconds once one has been played.
+    ASSERT_TRUE(host.runUntil([&] { return player->playerGetPosition(kControls) >= 1; }));
     EXPECT_EQ(player->playerGetPositionText(kControls), "00:01");
 
     player->playerPause(kControls);
@@ -160,8 +163,8 @@ TEST_F(MpvPlayerTest, PlaysInRealTimeAndStandsStillWhilePaused) {
     EXPECT_EQ(player->playerGetPosition(kControls), pausedAt);
 
     player->playerPlay(kControls);
-    host.runFor(300ms);
-    EXPECT_GT(player->playerGetPosition(kControls), pausedAt + 0.15);
+    const auto playsOn = [&] { return player->playerGetPosition(kControls) > pausedAt + 0.15; };
+    EXPECT_TRUE(host.runUntil(playsOn)) << "still at " << player->playerGetPosition(kControls);
 }
 
 TEST_F(MpvPlayerTest, SeekTakesEffectAtOnceAndPlaysOnFromThere) {

@@ -76,7 +76,7 @@ TEST_F(MpvVideoTest, AnAudioFileDrawsNoFrames) {
 }
 
 // At the end of the program the control stops showing the player's frames, and what mpv had
-// posted by then finds nothing to do.
+// posted by then finds nothing to do and is gone.
 TEST_F(MpvVideoTest, TheControlLetsGoOfTheFramesWithThePlayer) {
     play("blue-4x3.mp4");
     ASSERT_NE(host.frames, nullptr);
@@ -85,6 +85,7 @@ TEST_F(MpvVideoTest, TheControlLetsGoOfTheFramesWithThePlayer) {
     const int drawn = host.framesDrawn;
     host.runFor(200ms);
     EXPECT_EQ(host.framesDrawn, drawn);
+    EXPECT_EQ(host.pendingTasks(), 0u);
 }
 
 } // namespace

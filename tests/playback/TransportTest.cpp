@@ -2,8 +2,6 @@
 
 #include "playback/TimeText.h"
 
-#include <cmath>
-
 namespace {
 
 using namespace form;
@@ -130,9 +128,8 @@ TEST_F(TransportTest, APressSeeksToTheLastHoverPointWithoutPlayingOrPausing) {
     player.nextDuration = 200;
     doubleClickPlaylistRow(1);
     clickPlayPause(); // paused, the timer stopped; the duration is known from now on
-    const int barLeft = ui.getLeft(下);
-    const int barWidth = ui.getWidth(下);
-    ASSERT_GT(barWidth, 300);
+    ASSERT_EQ(ui.getLeft(下), 72);
+    ASSERT_EQ(ui.getWidth(下), 577);
 
     moveMouseOver(下, 300);
     platform::Event press;
@@ -141,12 +138,12 @@ TEST_F(TransportTest, APressSeeksToTheLastHoverPointWithoutPlayingOrPausing) {
     press.x = 17; // the press point itself is not the target
     ui.fire(press);
 
+    // 300 of the bar's 577 pixels of a 200-second track: 103.986 s.
     EXPECT_EQ(ui.getWidth(上), 300);
-    EXPECT_DOUBLE_EQ(player.position, 300.0 / barWidth * 200);
-    EXPECT_EQ(ui.getLeft(时间标签), barLeft + 300);
-    const std::string positionText = player.playerGetPositionText({});
-    EXPECT_EQ(ui.getCaption(时间标签), positionText);
-    EXPECT_EQ(lastFeedback(), "调节播放进度至" + positionText);
+    EXPECT_NEAR(player.position, 103.986, 0.001);
+    EXPECT_EQ(ui.getLeft(时间标签), 72 + 300);
+    EXPECT_EQ(ui.getCaption(时间标签), "01:43");
+    EXPECT_EQ(lastFeedback(), "调节播放进度至01:43");
     EXPECT_FALSE(player.playing);
     EXPECT_EQ(app.state.playState, 1);
     EXPECT_EQ(ui.getTimerPeriod(进度条时钟), 0);
@@ -154,28 +151,28 @@ TEST_F(TransportTest, APressSeeksToTheLastHoverPointWithoutPlayingOrPausing) {
 
 TEST_F(TransportTest, ThePreviewShowsTheTimeUnderTheMouse) {
     startWithPlaylist({"/m/a.mp3"});
-    const int barLeft = ui.getLeft(上);
-    const int barWidth = ui.getWidth(下);
+    ASSERT_EQ(ui.getLeft(上), 72);
+    ASSERT_EQ(ui.getWidth(下), 577);
     moveMouseOver(下, 40); // nothing played yet: no duration known
     EXPECT_EQ(ui.getCaption(时间标签), "00:00:00");
-    EXPECT_EQ(ui.getLeft(时间标签), barLeft + 40);
+    EXPECT_EQ(ui.getLeft(时间标签), 72 + 40);
 
     player.nextDuration = 4000.9;
     doubleClickPlaylistRow(1);
     clickPlayPause();
     ASSERT_EQ(app.state.durationSeconds, 4000);
+    // x of the 577 pixels of a 4000-second track, in whole seconds: 6.9 s, 1996.5 s, 4000 s.
     const struct {
         platform::ControlId bar;
         int x;
-    } cases[] = {{下, 0}, {上, 1}, {下, barWidth / 2}, {上, barWidth}};
+        const char* time;
+    } cases[] = {{下, 0, "00:00:00"}, {上, 1, "00:06"}, {下, 288, "33:16"}, {上, 577, "01:06:40"}};
     for (const auto& c : cases) {
         moveMouseOver(c.bar, c.x);
         EXPECT_EQ(app.state.hoverX, c.x);
-        EXPECT_EQ(ui.getLeft(时间标签), barLeft + c.x);
-        const int seconds = static_cast<int>(std::floor(double(c.x) / barWidth * 4000));
-        EXPECT_EQ(ui.getCaption(时间标签), FormatSeconds(seconds)) << c.x;
+        EXPECT_EQ(ui.getLeft(时间标签), 72 + c.x);
+        EXPECT_EQ(ui.getCaption(时间标签), c.time) << c.x;
     }
-    EXPECT_EQ(ui.getCaption(时间标签), "01:06:40");
 }
 
 TEST(FormatSecondsTest, Table) {

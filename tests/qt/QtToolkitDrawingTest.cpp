@@ -92,10 +92,17 @@ TEST_F(QtToolkitTest, BackgroundPictureIsStretchedOverTheWholeWindow) {
         EXPECT_EQ(pixelAt(QPoint(2, h - 2)), 0x00FF0000u) << w;      // blue, bottom left
         EXPECT_EQ(pixelAt(QPoint(w - 2, h - 2)), 0x0000FFFFu) << w;  // yellow, bottom right
     }
-    // Bytes that are no picture leave a plain window, and nothing breaks.
-    const QByteArray junk("not a picture");
-    ui.setBackgroundPicture(bytesOf(junk));
-    EXPECT_EQ(pixelAt(QPoint(200, 290)), 0x00000000u);
+}
+
+TEST_F(QtToolkitTest, BytesThatAreNoPictureLeaveTheBackgroundShown) {
+    const QByteArray picture = quarters();
+    ui.setBackgroundPicture(bytesOf(picture));
+    const QByteArray jpeg = pictureFile(Qt::green, 64, 48, "JPEG");
+    // Nothing (an unreadable file), words, and a JPEG cut off inside its header.
+    for (const QByteArray& junk : {QByteArray(), QByteArray("not a picture"), jpeg.left(100)}) {
+        ui.setBackgroundPicture(bytesOf(junk));
+        EXPECT_EQ(pixelAt(QPoint(2, 2)), 0x000000FFu) << junk.size(); // still the red quarter
+    }
 }
 
 TEST_F(QtToolkitTest, AShapeBoxHoldsAndHidesItsControls) {

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <exception>
+
 namespace testing_support {
 
 namespace {
@@ -48,7 +50,17 @@ std::string runUnprivileged(const std::string& folder, const std::function<std::
     if (child == 0) {
         ::close(pipeEnds[0]);
         const char* refused = ::geteuid() == 0 ? becomeNobody() : nullptr;
-        writeAll(pipeEnds[1], refused != nullptr ? refused : check());
+        std::string result;
+        // An exception must not leave this function: the child would go on to run the rest of
+        // the test program.
+        try {
+            result = refused != nullptr ? refused : check();
+        } catch (const std::exception& e) {
+            result = std::string("the check threw: ") + e.what();
+        } catch (...) {
+            result = "the check threw";
+        }
+        writeAll(pipeEnds[1], result);
         // No destructors or exit handlers of the parent's objects run twice.
         ::_exit(0);
     }

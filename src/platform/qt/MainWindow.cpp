@@ -39,9 +39,8 @@ void MainWindow::releaseSize() {
 }
 
 void MainWindow::setBackgroundPicture(QByteArray bytes) {
-    if (bytes == background_.bytes())
+    if (!background_.replace(std::move(bytes), size()))
         return;
-    background_.setBytes(std::move(bytes));
     paintPending_ = true;
     update();
 }

@@ -22,7 +22,8 @@ class MainWindow : public QWidget {
     // Lets the window manager size the window, as it does when maximising it.
     void releaseSize();
 
-    // The same picture file again changes nothing and repaints nothing.
+    // The same picture file again changes nothing and repaints nothing, and neither do bytes
+    // that are no picture.
     void setBackgroundPicture(QByteArray bytes);
     // From now on each dropped local file is handed to the callback, one path at a time.
     void acceptFileDrops(std::function<void(const QString& path)> onFile);
