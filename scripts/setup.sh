@@ -7,12 +7,14 @@ packages=(
   cmake ninja-build g++ pkg-config
   # the window toolkit, the media player, the desktop-wide idle time
   qt6-base-dev libmpv-dev libxss-dev libx11-dev
-  # every caption is Chinese
-  fonts-wqy-zenhei
+  # every caption is Chinese, also of Qt's own dialogs
+  fonts-wqy-zenhei qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # tests of the real window and real playback
   xvfb xauth xdotool imagemagick ffmpeg x11-utils xcompmgr trayer mpv openbox
+  # recordings of what the player sounds, through a null sink of a PulseAudio of the test's own
+  pulseaudio pulseaudio-utils python3
 )
 
 missing=()

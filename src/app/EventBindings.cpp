@@ -103,7 +103,8 @@ const EventBinding kBindings[] = {
     {列表框1, EventType::RightUp, [](App& app, const Event&) { RemoveFromPlaylist(app); }},
 
     // --- playback: transport, progress, keys, settings panel ---
-    {列表框1, EventType::RowDoubleClicked, [](App& app, const Event&) { PlaySelectedSong(app); }},
+    {列表框1, EventType::RowDoubleClicked,
+     [](App& app, const Event&) { PlayDoubleClickedRow(app); }},
     {音乐控制, EventType::Click, [](App& app, const Event&) { TogglePlayPause(app); }},
     {下, EventType::LeftDown, [](App& app, const Event&) { SeekToHover(app); }},
     {上, EventType::LeftDown, [](App& app, const Event&) { SeekToHover(app); }},

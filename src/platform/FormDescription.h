@@ -56,6 +56,9 @@ struct ControlSpec {
     int timerPeriod = 0; // ms; 0 is stopped
     Bytes normalPicture;
     Bytes hotPicture;
+    // Labels: a caption line longer than the label wraps. Without wrapping each line stays one
+    // line, cut at the right edge, and when not all lines fit the last ones are shown.
+    bool wrapsLines = true;
 };
 
 struct MenuItemSpec {

@@ -12,6 +12,8 @@ struct PlayerRef {
     enum class Kind : std::uint8_t { Empty, Controls, Media, Settings };
     Kind kind = Kind::Empty;
     std::uint32_t media = 0; // for Media: which load of the player it refers to
+
+    bool operator==(const PlayerRef&) const = default;
 };
 
 // The media player control placed on the window as 播放器1.
@@ -19,7 +21,8 @@ class Player {
   public:
     virtual ~Player() = default;
 
-    // Loads the file and starts playing it at once; the current media changes.
+    // Loads the file and starts playing it at once; the current media changes. The empty path
+    // closes the current media: nothing is loaded afterwards.
     virtual void playerSetUrl(std::string_view path) = 0;
 
     virtual PlayerRef playerGetControls() = 0;

@@ -17,6 +17,18 @@ PlayMode CurrentPlayMode(App& app) {
     return PlayMode::None;
 }
 
+bool RestsAtEnd(App& app) {
+    AppState& state = app.state;
+    if (platform::Player::playerMediaIsEmpty(state.mediaRestingAtEnd))
+        return false;
+    if (state.currentMedia == state.mediaRestingAtEnd &&
+        state.positionSeconds >= state.durationSeconds)
+        return true;
+    // Another track, or the user has sought back into this one: its next end counts again.
+    platform::Player::playerRelease(state.mediaRestingAtEnd);
+    return false;
+}
+
 void FollowPlayOrder(App& app) {
     AppState& state = app.state;
     // An empty playlist gives the random order no row to draw from: nothing starts.
@@ -38,9 +50,14 @@ void FollowPlayOrder(App& app) {
     case PlayMode::None:
         return;
     }
+    const platform::PlayerRef endedMedia = state.currentMedia;
     if (playRow)
         PlayPlaylistRow(app);
     RefreshPlayerObjects(app);
+    // One end starts at most one row: when that row started nothing, the ended track stays
+    // loaded at its end, and the next ticks would take the same end again.
+    if (!NothingLoaded(app) && state.currentMedia == endedMedia)
+        state.mediaRestingAtEnd = endedMedia;
     // The next drawing starts the bar from its left end, so this end is not taken twice.
     state.positionSeconds = 0;
 }

@@ -29,8 +29,8 @@ void ShowPausedPictures(App& app) {
 void PlayPlaylistRow(App& app) {
     const std::string row = app.ui.listItemText(列表框1, app.state.playlistIndex);
     const std::optional<PlaylistSong> song = FindPlaylistRowSong(app, row);
-    // A removed library entry has no path: there is nothing to play, and "播放" would be a lie.
-    if (!song || song->path.empty())
+    // A removed library entry has the empty path, which closes the current media.
+    if (!song)
         return;
     app.player.playerSetUrl(song->path);
     PushFeedback(app, "播放" + FileNamePart(song->path));
@@ -42,6 +42,20 @@ void PlaySelectedSong(App& app) {
     app.ui.setTimerPeriod(进度条时钟, 10);
     RefreshPlayerObjects(app);
     DelayedHide(app, 2000, 列表框1);
+}
+
+void PlayDoubleClickedRow(App& app) {
+    // After the play order has moved playlistIndex on, the row the user picked is still
+    // highlighted, and a double-click on it changes no selection: without this the song playing
+    // would start again instead of the row clicked.
+    const int row = app.ui.getSelectedRow(列表框1);
+    if (row >= 0 && row != app.state.playlistIndex && app.events != nullptr) {
+        platform::Event selected;
+        selected.type = platform::EventType::RowSelected;
+        selected.control = 列表框1;
+        app.events->handleEvent(selected);
+    }
+    PlaySelectedSong(app);
 }
 
 void TogglePlayPause(App& app) {

@@ -8,6 +8,9 @@ void PlayPlaylistRow(App& app);
 
 // A row of 列表框1 double-clicked: plays row playlistIndex and closes the lists after 2 s.
 void PlaySelectedSong(App& app);
+// The double-click event of 列表框1: plays the row under the pointer, which is the selected one.
+// When that row is not the one last selected, its selection runs first, as a click on it would.
+void PlayDoubleClickedRow(App& app);
 // 音乐控制 clicked (or the Space key): play after a pause, else pause; with nothing loaded it
 // opens or closes the list panel instead.
 void TogglePlayPause(App& app);

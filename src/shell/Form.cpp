@@ -172,6 +172,8 @@ std::vector<ControlSpec> Controls() {
                                 280, 296, 60, true);
         text(s, "1\r\n1\r\n1\r\n1\r\n1\r\n2", kWhite);
         s.enabled = false;
+        // One line a message, so that the five newest all fit and the newest is never cut off.
+        s.wrapsLines = false;
         c.push_back(s);
     }
     c.push_back(panel(设置外形框, "设置外形框", 328, 256, 264, 88));

@@ -21,4 +21,5 @@ void ReleaseAppState(AppState& state) {
     state.chosenSongFiles.clear();
     state.chosenSongFiles.shrink_to_fit();
     state.lastInputInfo = {};
+    platform::Player::playerRelease(state.mediaRestingAtEnd);
 }

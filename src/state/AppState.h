@@ -41,6 +41,9 @@ struct AppState {
     std::int32_t dragOffsetY = 0;
     platform::LastInputInfo lastInputInfo;
     std::int32_t idleMilliseconds = 0;
+    // The media whose end was followed by a row that started nothing: playback rests at its end,
+    // and that end is not followed again, until the user plays something else or seeks back.
+    platform::PlayerRef mediaRestingAtEnd;
 };
 
 // Gives every field its start value.

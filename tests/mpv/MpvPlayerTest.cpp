@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -214,7 +216,9 @@ TEST_F(MpvPlayerTest, SeekRightAfterTheUrlWaitsForTheFile) {
 
 // The progress tick reads the position every 10 ms and sees the end of a track when the whole
 // seconds of the position reach those of the duration; that must happen whatever the length
-// of the last partial second. Three players play side by side to keep the test short.
+// of the last partial second. The end comes no sooner than the track has been heard: mpv says
+// that a file has ended while its sound output still holds the tail. Three players play side by
+// side to keep the test short.
 TEST_F(MpvPlayerTest, EveryTrackEndsAtItsWholeDuration) {
     const double lengths[] = {2.02, 2.5, 2.98};
     struct Track {
@@ -222,14 +226,14 @@ TEST_F(MpvPlayerTest, EveryTrackEndsAtItsWholeDuration) {
         double lastPosition = 0;
         bool wentBack = false;
         bool overran = false;
-        bool endSeen = false;
+        std::optional<std::chrono::steady_clock::time_point> startedAt, endedAt;
     };
     std::vector<Track> tracks;
     testing_support::TempDir dir;
     for (double length : lengths) {
         const std::string path = dir.file(std::to_string(length) + ".mp3");
         ASSERT_TRUE(mpv_test::makeTone(path, length));
-        tracks.push_back({makePlayer()});
+        tracks.emplace_back().player = makePlayer();
         tracks.back().player->playerSetUrl(path);
     }
     auto tick = [&] {
@@ -240,9 +244,20 @@ TEST_F(MpvPlayerTest, EveryTrackEndsAtItsWholeDuration) {
             t.wentBack = t.wentBack || position < t.lastPosition;
             t.overran = t.overran || (length > 0 && position > length + 1e-3);
             t.lastPosition = position;
-            t.endSeen = t.endSeen || (length >= 1 && platform::truncateToInt(position) ==
-                                                         platform::truncateToInt(length));
-            allEnded = allEnded && t.endSeen;
+            const auto now = std::chrono::steady_clock::now();
+            // Events may reach the player late, all at once: the earliest start that a position
+            // implies is the one nearest the truth. Positions near the end are left out, as a
+            // position that jumped to the end would imply a start too early.
+            if (position > 0 && position < length - 0.6) {
+                const auto impliedStart =
+                    now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(position));
+                if (!t.startedAt || impliedStart < *t.startedAt)
+                    t.startedAt = impliedStart;
+            }
+            if (!t.endedAt && length > 0 && position >= length - 1e-3)
+                t.endedAt = now;
+            allEnded = allEnded && t.endedAt;
         }
         return allEnded;
     };
@@ -259,9 +274,30 @@ TEST_F(MpvPlayerTest, EveryTrackEndsAtItsWholeDuration) {
         EXPECT_FALSE(tracks[i].wentBack);
         EXPECT_FALSE(tracks[i].overran);
         EXPECT_NEAR(p.playerGetPosition(kControls), duration(p), 1e-3) << "not held at the end";
+        ASSERT_TRUE(tracks[i].startedAt && tracks[i].endedAt);
+        EXPECT_GE(std::chrono::duration<double>(*tracks[i].endedAt - *tracks[i].startedAt).count(),
+                  lengths[i] - 0.2)
+            << "the end came before the tail was heard";
         EXPECT_EQ(p.playerGetPositionText(kControls),
                   p.playerGetDurationText(p.playerGetCurrentMedia()));
     }
+}
+
+// Paused in its last moments, while the sound output still holds the tail, a track stands still
+// and does not end; played on, it ends.
+TEST_F(MpvPlayerTest, APauseInTheTailHoldsThePosition) {
+    play(*player, file("tone.mp3"));
+    const double length = duration(*player);
+    ASSERT_TRUE(
+        host.runUntil([&] { return player->playerGetPosition(kControls) >= length - 0.15; }, 5s));
+    player->playerPause(kControls);
+    const double paused = player->playerGetPosition(kControls);
+    host.runFor(500ms);
+    EXPECT_NEAR(player->playerGetPosition(kControls), paused, 0.02);
+    EXPECT_LT(player->playerGetPosition(kControls), length);
+    player->playerPlay(kControls);
+    EXPECT_TRUE(
+        host.runUntil([&] { return player->playerGetPosition(kControls) >= length - 1e-3; }, 2s));
 }
 
 TEST_F(MpvPlayerTest, AFileThatCannotPlayLeavesNothingLoaded) {
@@ -276,6 +312,16 @@ TEST_F(MpvPlayerTest, AFileThatCannotPlayLeavesNothingLoaded) {
         EXPECT_EQ(player->playerGetPositionText(kControls), "") << name;
     }
     play(*player, file("tone.mp3")); // and the next good file plays again
+}
+
+// The empty URL closes the media; a player that has not brought mpv up has nothing to close and
+// does not bring it up for that.
+TEST_F(MpvPlayerTest, TheEmptyUrlDoesNotStartMpv) {
+    const int threadsBefore = threadCount();
+    auto fresh = makePlayer();
+    fresh->playerSetUrl("");
+    EXPECT_EQ(threadCount(), threadsBefore);
+    EXPECT_TRUE(Player::playerMediaIsEmpty(fresh->playerGetCurrentMedia()));
 }
 
 // A drain that mpv's thread posted is still waiting when the player goes; it then runs and must do

@@ -1,5 +1,6 @@
 // What the player double and the mpv player answer alike: before the first file, for each load,
-// for seeks and for the volume. Handler tests on the double mean something only while they do.
+// for the empty URL, for seeks and for the volume. Handler tests on the double mean something only
+// while they do.
 
 #include "TestMedia.h"
 #include "TestVideoHost.h"
@@ -33,6 +34,7 @@ struct FakeMedia {
         fake.playerSetUrl("/media/" + name);
     }
     bool waitFor(const std::function<bool()>& done) { return done(); }
+    void settle() {}
     testing_support::FakePlayer fake;
 };
 
@@ -40,6 +42,8 @@ struct MpvMedia {
     Player& player() { return *mpv; }
     void load(const std::string& name) { mpv->playerSetUrl(folder().file(name)); }
     bool waitFor(const std::function<bool()>& done) { return host.runUntil(done); }
+    // Lets mpv report whatever it still would.
+    void settle() { host.runFor(std::chrono::milliseconds(300)); }
 
     static testing_support::TempDir& folder() {
         static testing_support::TempDir media;
@@ -111,6 +115,26 @@ TYPED_TEST(PlayerContract, EachLoadIsANewMediaThatAnEarlierReferenceDoesNotReach
         EXPECT_EQ(p.playerGetDurationText(previous), "");
         previous = current;
     }
+}
+
+// The empty URL closes the media: nothing is loaded, even a moment later, and the next file
+// loads as usual.
+TYPED_TEST(PlayerContract, TheEmptyUrlClosesTheMedia) {
+    Player& p = this->player;
+    this->media.load("tone.mp3");
+    ASSERT_TRUE(this->waitForDuration());
+    const PlayerRef closed = p.playerGetCurrentMedia();
+    p.playerSetUrl("");
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_TRUE(Player::playerMediaIsEmpty(p.playerGetCurrentMedia()));
+        EXPECT_EQ(p.playerGetPosition(kControls), 0);
+        EXPECT_EQ(p.playerGetPositionText(kControls), "");
+        EXPECT_EQ(p.playerGetDurationText(closed), "");
+        this->media.settle();
+    }
+    this->media.load("tone.mp3");
+    ASSERT_TRUE(this->waitForDuration());
+    EXPECT_EQ(this->itemInfo("FileType"), "mp3");
 }
 
 TYPED_TEST(PlayerContract, ASeekReadsBackAtOnceWithinTheMedia) {

@@ -49,6 +49,26 @@ TEST_F(ProgressTickTest, EachPlayOrderChoosesTheRowThatFollows) {
     }
 }
 
+// The play order moves playlistIndex on but not the highlight: a double-click on the highlighted
+// row raises no selection, and plays that row all the same.
+TEST_F(ProgressTickTest, ADoubleClickOnTheStillHighlightedRowPlaysIt) {
+    startPlayingRow(1, 播放顺序);
+    playToEnd();
+    ASSERT_EQ(app.state.playlistIndex, 2);
+    ASSERT_EQ(ui.getSelectedRow(列表框1), 1);
+    ui.fire(platform::EventType::RowDoubleClicked, 列表框1);
+    EXPECT_EQ(player.urlsPlayed, (Urls{"/m/a.mp3", "/m/b.mp3", "/m/a.mp3"}));
+    EXPECT_EQ(app.state.playlistIndex, 1);
+    const auto& log = app.state.feedbackLog;
+    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+              (std::vector<std::string>{"选择播放列表歌曲", "播放a.mp3"}));
+
+    ui.fire(platform::EventType::RowDoubleClicked, 列表框1); // the row last selected: no selection
+    EXPECT_EQ(player.urlsPlayed.back(), "/m/a.mp3");
+    EXPECT_EQ(log.back(), "播放a.mp3");
+    EXPECT_NE(log[log.size() - 2], "选择播放列表歌曲");
+}
+
 TEST_F(ProgressTickTest, WithNoOrderCheckedTheTrackStaysAtItsEnd) {
     startPlayingRow(1, -1);
     const std::size_t messages = app.state.feedbackLog.size();
@@ -96,9 +116,9 @@ TEST_F(ProgressTickTest, RandomOrderWithAnEmptyPlaylistStartsNothing) {
     EXPECT_EQ(player.loads, 1);
 }
 
-// A removed row leaves playlistIndex beyond the list; its empty text is no song, not even the
-// removed library entry whose path is empty too.
-TEST_F(ProgressTickTest, LoopOverARowThatIsGoneStartsNothing) {
+// A removed row leaves playlistIndex beyond the list; a missing row reads as the empty text, which
+// is the name of the removed library entry 3: its empty path closes the media.
+TEST_F(ProgressTickTest, LoopOverARowThatIsGoneClosesTheMedia) {
     writeFile("config/data.ini", "[music]\nnum=3\n顺序=2\n"
                                  "music1=/m/a.mp3\nmusicxz1=真\nmusicsx1=1\n"
                                  "music2=/m/b.mp3\nmusicxz2=真\nmusicsx2=2\n");
@@ -107,11 +127,72 @@ TEST_F(ProgressTickTest, LoopOverARowThatIsGoneStartsNothing) {
     doubleClickPlaylistRow(2);
     ui.fire(platform::EventType::RightUp, 列表框1); // row 2 leaves the playlist
     ASSERT_EQ(app.state.playlistCount, 1);
-    const std::string before = lastFeedback();
     playToEnd();
-    EXPECT_EQ(player.loads, 1);
-    EXPECT_EQ(lastFeedback(), before);
+    EXPECT_EQ(player.urlsPlayed, (Urls{"/m/b.mp3", ""}));
+    EXPECT_EQ(lastFeedback(), "播放");
+    EXPECT_FALSE(player.loaded);
+    tick();
+    EXPECT_EQ(ui.getWidth(上), 0);
+    EXPECT_EQ(player.loads, 2);
 }
+
+// When the row chosen at the end starts nothing, the track stays at its end: the bar stays full
+// and that end is not followed again, however many ticks follow; after a seek back the next end
+// is followed again.
+struct RestCase {
+    const char* what;
+    platform::ControlId order;
+    void (*startNothing)(App&, testing_support::FakeToolkit&);
+};
+
+void PrintTo(const RestCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class RestAtEndTest : public ProgressTickTest, public testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestAtEndTest, AnEndWhoseRowStartsNothingRestsThere) {
+    startPlayingRow(1, GetParam().order);
+    GetParam().startNothing(app, ui);
+    const std::size_t messages = app.state.feedbackLog.size();
+    const int index = app.state.playlistIndex;
+    playToEnd();
+    EXPECT_EQ(ui.getWidth(上), 0); // the end was followed on this tick
+    for (int t = 0; t < 20; ++t) {
+        tick();
+        EXPECT_EQ(ui.getWidth(上), ui.getWidth(下)) << "tick " << t;
+    }
+    EXPECT_EQ(player.loads, 1);
+    EXPECT_EQ(app.state.feedbackLog.size(), messages);
+    if (GetParam().order == 播放顺序) {
+        EXPECT_EQ(app.state.playlistIndex, index + 1); // one step, not one per tick
+    }
+
+    moveMouseOver(下, 0);
+    ui.fire(platform::EventType::LeftDown, 下);
+    tick();
+    EXPECT_EQ(ui.getWidth(上), 0);
+    playToEnd();
+    EXPECT_EQ(ui.getWidth(上), 0); // followed again
+    tick();
+    EXPECT_EQ(ui.getWidth(上), ui.getWidth(下));
+}
+
+void AnswerYesAndClick(testing_support::FakeToolkit& ui, platform::ControlId button) {
+    ui.messageAnswers.push_back(platform::MessageAnswer::Yes);
+    ui.fire(platform::EventType::Click, button);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RestAtEndTest,
+    testing::Values(
+        RestCase{"SequenceAfterTheLibraryWasCleared", 播放顺序,
+                 [](App&, testing_support::FakeToolkit& ui) { AnswerYesAndClick(ui, 清空2); }},
+        RestCase{"LoopOverTheHeaderRow", 播放循环,
+                 [](App& app, testing_support::FakeToolkit&) { app.state.playlistIndex = 0; }},
+        RestCase{"RandomOverAnEmptyPlaylist", 播放随机,
+                 [](App&, testing_support::FakeToolkit& ui) { AnswerYesAndClick(ui, 清空1); }}),
+    [](const testing::TestParamInfo<RestCase>& param) { return std::string(param.param.what); });
 
 // mpv reports the position as the duration once a file has ended, so a track whose last second
 // is only partly there ends all the same; the bar is drawn full on one tick and the next row

@@ -61,15 +61,20 @@ TEST_F(TransportTest, ARowSharedByNamePlaysThePlaylistMember) {
     EXPECT_EQ(player.urlsPlayed.back(), "/x/a.mp3");
 }
 
-// A member whose library entry was removed keeps an empty row; there is no file to play.
-TEST_F(TransportTest, AnEmptyRowOfARemovedSongPlaysNothing) {
+// A member whose library entry was removed keeps an empty row; its empty path closes what plays.
+TEST_F(TransportTest, AnEmptyRowOfARemovedSongClosesTheMedia) {
     writeFile("config/data.ini", "[music]\nnum=2\n顺序=2\nmusicxz1=真\nmusicsx1=1\n"
                                  "music2=/m/b.mp3\nmusicxz2=真\nmusicsx2=2\n");
     start();
     ASSERT_EQ(ui.listItemText(列表框1, 1), "");
+    doubleClickPlaylistRow(2);
+    ASSERT_TRUE(player.playing);
     doubleClickPlaylistRow(1);
-    EXPECT_TRUE(player.urlsPlayed.empty());
-    EXPECT_EQ(lastFeedback(), "选择播放列表歌曲");
+    EXPECT_EQ(player.urlsPlayed, (std::vector<std::string>{"/m/b.mp3", ""}));
+    EXPECT_FALSE(player.loaded);
+    EXPECT_FALSE(player.playing);
+    EXPECT_TRUE(platform::Player::playerMediaIsEmpty(app.state.currentMedia));
+    EXPECT_EQ(lastFeedback(), "播放");
 }
 
 TEST_F(TransportTest, PlayAndPauseAlternateWithTheirMessagesPicturesAndTimer) {

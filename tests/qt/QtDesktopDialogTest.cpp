@@ -6,9 +6,12 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,27 @@ TEST(QtDesktopMessageBox, ShowsPlainTextLinesAndTheWindowTitleWhenGivenNone) {
     EXPECT_EQ(title, QStringLiteral("是否更换图片？"));
 }
 
+// Qt's own texts speak Chinese like the program, whatever the user's locale.
+TEST(QtDesktopMessageBox, ItsButtonsSpeakChinese) {
+    QtDesktop desktop;
+    QStringList texts;
+    ModalDriver<QMessageBox> yesNo([&](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text();
+        box->reject();
+    });
+    desktop.messageBox("问题", MessageButtons::YesNo, "标题");
+    ModalDriver<QMessageBox> ok([&](QMessageBox* box) {
+        texts << box->buttons().front()->text();
+        box->accept();
+    });
+    desktop.messageBox("消息", MessageButtons::Ok, "标题");
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("是"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("否"))) << texts[1].toStdString();
+    EXPECT_EQ(texts[2], QStringLiteral("确定"));
+}
+
 class QtDesktopFileDialog : public testing::Test {
   protected:
     void SetUp() override {
@@ -144,4 +168,25 @@ TEST_F(QtDesktopFileDialog, AnInitialFolderNamingAFileStartsThere) {
     });
     desktop.openFilesDialog("请选择图片", dir.file("a.mp3"));
     EXPECT_EQ(startFolder, folder());
+}
+
+// Qt's dialog in Chinese, with room for a long file name in its name column.
+TEST_F(QtDesktopFileDialog, SpeaksChineseAndShowsLongNamesWhole) {
+    const QString longName = QStringLiteral("一首很长很长很长的歌的名字 - 歌手的名字也很长.mp3");
+    dir.write(longName.toStdString(), "x");
+    QString fileNameLabel;
+    int nameColumn = 0;
+    int nameWidth = 0;
+    ModalDriver<QFileDialog> driver([&](QFileDialog* dialog) {
+        if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel")))
+            fileNameLabel = label->text();
+        if (auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            nameColumn = view->header()->sectionSize(0);
+            nameWidth = QFontMetrics(view->font()).horizontalAdvance(longName);
+        }
+        dialog->reject();
+    });
+    desktop.openFilesDialog("请选择歌曲", dir.path());
+    EXPECT_TRUE(fileNameLabel.startsWith(QStringLiteral("文件名"))) << fileNameLabel.toStdString();
+    EXPECT_GT(nameColumn, nameWidth + 20); // its icon too
 }

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<OwnXvfb> xvfb;
     if (display == nullptr || *display == '\0')
         xvfb = std::make_unique<OwnXvfb>();
+    // Qt's own file dialog, which the tests drive, also on a desktop that has a dialog of its own.
+    setenv("QT_QPA_PLATFORMTHEME", "generic", 1);
     std::unique_ptr<platform::Toolkit> toolkit = platform::qt::createQtToolkit();
     qt_test::setToolkit(static_cast<platform::qt::QtToolkit*>(toolkit.get()));
     const int result = RUN_ALL_TESTS();

@@ -63,6 +63,41 @@ TEST_F(QtToolkitTest, LinesFollowEachOtherAtTheCharacterHeight) {
     EXPECT_TRUE(textIn(48, 60)); // the fifth line
 }
 
+// The feedback line: a long message stays one line, elided at the right edge, so that the
+// newest message keeps its place at the bottom; when more lines come than fit, the last ones show.
+TEST_F(QtToolkitTest, ALabelWithoutWrappingShowsEachLineOnceAndTheLastOnes) {
+    ui.setTop(kDisabled, 100); // over the hidden shape box: nothing else is drawn there
+    ui.setWidth(kDisabled, 100);
+    ui.setHeight(kDisabled, 60);
+    ui.setTextColor(kDisabled, 0x00FFFFFF);
+    const std::string longLine(60, 'W');
+    const struct {
+        std::string caption;
+        int rowOfLastLine; // the 12-pixel row that holds "五"
+    } cases[] = {
+        {longLine + "\r\n" + longLine + "\r\n" + longLine + "\r\n" + longLine + "\r\n五", 4},
+        {"\r\n" + longLine + "\r\n五", 2},
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n" + longLine + "\r\n五", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ui.setCaption(kDisabled, c.caption);
+        const QImage image = ui.window()->grab().toImage();
+        const auto textIn = [&](int row, int fromX, int toX) {
+            for (int y = 100 + 12 * row; y < 100 + 12 * row + 12; ++y) {
+                for (int x = 200 + fromX; x < 200 + toX; ++x) {
+                    if (image.pixelColor(x, y).lightness() > 200)
+                        return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(textIn(c.rowOfLastLine, 0, 12)) << "the last line is not where it belongs";
+        EXPECT_FALSE(textIn(c.rowOfLastLine, 14, 100)) << "the last line holds other text";
+        EXPECT_TRUE(textIn(c.rowOfLastLine - 1, 80, 100)) << "a long line does not reach the edge";
+    }
+}
+
 // Four coloured quarters: each must cover a quarter of the window at any window size.
 QByteArray quarters() {
     QImage image(40, 20, QImage::Format_RGB32);

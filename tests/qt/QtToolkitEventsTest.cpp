@@ -345,6 +345,31 @@ TEST_F(QtToolkitTest, EachDroppedLocalFileIsOneEventOfTheDropTarget) {
     EXPECT_EQ(sink.of(EventType::FileDropped, kDrop)[1].path, "/tmp/歌.mp3");
 }
 
+// The created handler finishes the window before it shows: the window maps at the place and
+// with the texts the handler gave it, and a colour taken from the screen inside it meanwhile is
+// the colour the window will show there.
+TEST_F(QtToolkitTest, TheWindowShowsOnceItsCreatedHandlerHasFinishedIt) {
+    RecordingSink starting;
+    bool shownDuringHandler = true;
+    platform::Colour sampled = 0;
+    starting.onEvent = [&](const Event& event) {
+        if (event.type != EventType::Created)
+            return;
+        shownDuringHandler = ui.window()->isVisible();
+        ui.setLeft(kWindow, 300);
+        ui.setTop(kWindow, 200);
+        ui.setCaption(kLabel, "完成");
+        ui.setBackColor(kLabel, 0x000000FF);
+        sampled = ui.sampleScreenPixel(300 + 10 + 78, 200 + 40 + 18); // kLabel's far corner
+    };
+    ui.createWindow(testForm(), starting);
+    EXPECT_FALSE(shownDuringHandler);
+    EXPECT_EQ(sampled, 0x000000FFu);
+    ASSERT_TRUE(processEventsUntil([] { return nativeWindow()->isExposed(); }));
+    EXPECT_EQ(ui.window()->geometry().topLeft(), QPoint(300, 200));
+    EXPECT_EQ(pixelAt(QPoint(10 + 78, 40 + 18)), 0x000000FFu);
+}
+
 TEST_F(QtToolkitTest, DestroyedInItsCreatedHandlerTheWindowEndsTheLoopAtOnce) {
     RecordingSink closing;
     closing.onEvent = [&](const Event& event) {

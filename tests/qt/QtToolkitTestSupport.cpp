@@ -71,6 +71,7 @@ platform::FormDescription makeForm() {
     c.push_back(spec(kDisabled, K::TransparentLabel, kWindow, 200, 200, 100, 40));
     c.back().text = "1\r\n2";
     c.back().enabled = false;
+    c.back().wrapsLines = false;
     c.push_back(spec(kButton, K::PictureButton, kWindow, 120, 40, 24, 24));
     c.back().normalPicture = bytesOf(red);
     c.back().hotPicture = bytesOf(blue);

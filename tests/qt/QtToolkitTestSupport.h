@@ -41,7 +41,7 @@ enum TestControl : platform::ControlId {
     kBack,        // picture box
     kLabel,       // label with colours
     kTransparent, // transparent label
-    kDisabled,    // disabled transparent label
+    kDisabled,    // disabled transparent label of single lines, as the feedback line
     kButton,      // picture button, red picture and blue hot picture
     kShape,       // shape box, hidden
     kRadioA,      // radio buttons and a check box inside kShape

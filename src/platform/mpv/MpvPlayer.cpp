@@ -1,7 +1,7 @@
 #include "platform/mpv/MpvPlayer.h"
 
-#include "platform/mpv/MpvStartup.h"
 #include "platform/PlayerTexts.h"
+#include "platform/mpv/MpvStartup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,9 +61,11 @@ bool MpvPlayer::ensureStarted() {
         return false;
     }
     renderer_ = MpvRenderer::create(*api_, ctx_, host_, videoControl_);
+    // Changes come in the order of observation. When the end is reached mpv also jumps the
+    // position to it, and that jump must come after the end, which stops the position there.
+    api_->observe_property(ctx_, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
     api_->observe_property(ctx_, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     api_->observe_property(ctx_, kDuration, "duration", MPV_FORMAT_DOUBLE);
-    api_->observe_property(ctx_, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
     api_->set_wakeup_callback(ctx_, &MpvPlayer::onWakeup, this);
     return true;
 }
@@ -71,6 +73,10 @@ bool MpvPlayer::ensureStarted() {
 void MpvPlayer::playerSetUrl(std::string_view path) {
     ++generation_;
     media_ = Media{};
+    if (path.empty()) {
+        closeMedia();
+        return;
+    }
     if (!ensureStarted())
         return;
     // The load replaces whatever played before, even when the file is missing. (mpv's "stop"
@@ -89,6 +95,17 @@ void MpvPlayer::playerSetUrl(std::string_view path) {
     media_.fileType = fileTypeOf(path);
 }
 
+void MpvPlayer::closeMedia() {
+    // The empty URL is no file for mpv: it would take it for a path to open. A player that never
+    // started has nothing to close.
+    if (ctx_ == nullptr)
+        return;
+    const char* stop[] = {"stop", nullptr};
+    mpv_node result;
+    if (api_->command_ret(ctx_, stop, &result) >= 0)
+        api_->free_node_contents(&result);
+}
+
 bool MpvPlayer::holdsMedia(const PlayerRef& media) const {
     return media.kind == PlayerRef::Kind::Media && media.media == generation_ && media_.present;
 }
@@ -100,6 +117,13 @@ PlayerRef MpvPlayer::playerGetCurrentMedia() {
 }
 
 void MpvPlayer::setPause(bool pause) {
+    // The sound output stops and goes on with playback, and so does the clock of the tail.
+    if (media_.drain) {
+        media_.drain->from = drainedPosition();
+        media_.drain->since.reset();
+        if (!pause)
+            media_.drain->since = std::chrono::steady_clock::now();
+    }
     paused_ = pause;
     int flag = pause ? 1 : 0;
     api_->set_property_async(ctx_, 0, "pause", MPV_FORMAT_FLAG, &flag);
@@ -120,8 +144,40 @@ double MpvPlayer::playerGetPosition(const PlayerRef&) {
         return 0;
     if (!media_.duration)
         return media_.position;
+    settleDrain();
     // mpv may stop a little before the last frame; the end of the media is its whole length.
-    return media_.atEnd ? *media_.duration : std::min(media_.position, *media_.duration);
+    if (media_.atEnd)
+        return *media_.duration;
+    return std::min(media_.drain ? drainedPosition() : media_.position, *media_.duration);
+}
+
+// mpv says that a file has reached its end once it has decoded the last of it, a few hundred
+// milliseconds before its sound output has played that: the position it reports stops there,
+// and loading the next file at the end would throw the tail away. The tail is heard in real time,
+// so from the last position reported the clock tells what has been heard.
+void MpvPlayer::beginDrain() {
+    if (media_.atEnd || media_.drain)
+        return;
+    media_.drain = Media::Drain{media_.position, {}};
+    if (!paused_)
+        media_.drain->since = std::chrono::steady_clock::now();
+}
+
+double MpvPlayer::drainedPosition() const {
+    double heard = media_.drain->from;
+    if (media_.drain->since)
+        heard +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - *media_.drain->since)
+                .count();
+    return heard;
+}
+
+// The end comes when the tail has been heard.
+void MpvPlayer::settleDrain() {
+    if (media_.drain && media_.duration && drainedPosition() >= *media_.duration) {
+        media_.drain.reset();
+        media_.atEnd = true;
+    }
 }
 
 void MpvPlayer::playerSetPosition(const PlayerRef&, double seconds) {
@@ -131,6 +187,7 @@ void MpvPlayer::playerSetPosition(const PlayerRef&, double seconds) {
     if (media_.duration)
         target = std::min(target, *media_.duration);
     media_.position = target;
+    media_.drain.reset();
     media_.atEnd = media_.duration && target >= *media_.duration;
     if (media_.opened)
         issueSeek(target);
@@ -189,7 +246,7 @@ void MpvPlayer::playerSetVolume(const PlayerRef&, int volume) {
 }
 
 void MpvPlayer::onWakeup(void* player) {
-    static_cast<MpvPlayer*>(player)->drain_.request();
+    static_cast<MpvPlayer*>(player)->wakeup_.request();
 }
 
 void MpvPlayer::drainEvents() {
@@ -253,11 +310,19 @@ void MpvPlayer::handlePropertyChange(std::uint64_t id, const mpv_event_property&
     if (id == kTimePos && property.format == MPV_FORMAT_DOUBLE) {
         // While paused, and even a little after, mpv's null audio output reports a position up
         // to its buffer behind the true one; between seeks playback only moves forward.
+        // Once the file has reached its end, mpv jumps the position to it while the tail still
+        // plays: from then on the clock tells the position.
         const double position = *static_cast<const double*>(property.data);
-        if (!paused_ && position > media_.position)
+        if (!paused_ && !media_.drain && position > media_.position)
             media_.position = position;
-    } else if (id == kEofReached && property.format == MPV_FORMAT_FLAG)
-        media_.atEnd = *static_cast<const int*>(property.data) != 0;
+    } else if (id == kEofReached && property.format == MPV_FORMAT_FLAG) {
+        if (*static_cast<const int*>(property.data) != 0) {
+            beginDrain();
+        } else {
+            media_.drain.reset();
+            media_.atEnd = false;
+        }
+    }
 }
 
 void MpvPlayer::handleEndFile(const mpv_event_end_file& end) {

@@ -9,6 +9,7 @@
 
 #include <mpv/client.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,16 +52,26 @@ class MpvPlayer final : public Player {
         std::string fileType;
         std::optional<double> duration;
         double position = 0;
-        bool atEnd = false;
+        bool atEnd = false; // heard to its end
+        // mpv has reported the end of the file, but its sound output still plays the tail.
+        struct Drain {
+            double from = 0; // the position heard when the clock last started or stopped
+            std::optional<std::chrono::steady_clock::time_point> since; // empty while paused
+        };
+        std::optional<Drain> drain;
         std::optional<double> pendingSeek; // asked for before the file was opened
         std::uint64_t seekTag = 0;         // the seek still under way; 0 when none
         bool seekAccepted = false;         // mpv has taken that seek in
     };
 
     bool ensureStarted();
+    void closeMedia();
     bool holdsMedia(const PlayerRef& media) const;
     void setPause(bool pause);
     void issueSeek(double seconds);
+    void beginDrain();
+    double drainedPosition() const;
+    void settleDrain();
 
     static void onWakeup(void* player);
     void drainEvents();
@@ -82,7 +93,7 @@ class MpvPlayer final : public Player {
     Media media_;
 
     // What mpv reports can wait for the progress tick, which reads it.
-    GuiThreadWakeup drain_{host_, GuiThreadWakeup::Urgency::WithTimers, [this] { drainEvents(); }};
+    GuiThreadWakeup wakeup_{host_, GuiThreadWakeup::Urgency::WithTimers, [this] { drainEvents(); }};
 };
 
 } // namespace platform::mpv

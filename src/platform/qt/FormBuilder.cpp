@@ -97,7 +97,7 @@ class Builder {
         switch (spec.kind) {
         case ControlKind::Label:
         case ControlKind::TransparentLabel:
-            return new TextLabel(&parent);
+            return new TextLabel(&parent, spec.wrapsLines);
         case ControlKind::PictureButton: {
             auto* button = new PictureButton(&parent);
             button->setNormalPicture(copyBytes(spec.normalPicture));

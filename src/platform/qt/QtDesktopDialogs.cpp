@@ -2,10 +2,16 @@
 
 #include "platform/qt/QtText.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 
 namespace platform::qt {
 
@@ -25,13 +31,38 @@ void startAt(QFileDialog& dialog, std::string_view initialPath) {
     }
 }
 
-// A dialog that tests can drive with the keyboard and the mouse of the X server.
+// Qt's own dialog opens small, with its columns cut to a few characters: it gets room for long
+// file names, and its other columns the width of what they show.
+void giveRoomToColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr)
+        return; // the desktop's own dialog sizes itself
+    QSize size(880, 540);
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableSize() * 0.9);
+    dialog.resize(size);
+    const QFontMetrics metrics(view->font());
+    const QString widest[] = {
+        QString(),                                   // the name: the rest of the room
+        QLocale::system().formattedDataSize(999999), // the size
+        QStringLiteral("MP3 音频文件"),              // the type
+        QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
+    };
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4 && column < header->count(); ++column)
+        header->resizeSection(column,
+                              metrics.horizontalAdvance(widest[column]) + 2 * metrics.height());
+}
+
+// The desktop's own file dialog where it has one, else Qt's, in Chinese like the program.
 void prepareOpenDialog(QFileDialog& dialog, QFileDialog::FileMode mode,
                        std::string_view initialPath) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(mode);
     startAt(dialog, initialPath);
+    giveRoomToColumns(dialog);
 }
 
 } // namespace

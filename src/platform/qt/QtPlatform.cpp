@@ -2,6 +2,7 @@
 
 #include "platform/qt/ControlLook.h"
 #include "platform/qt/QtToolkit.h"
+#include "platform/qt/Translations.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ std::unique_ptr<Toolkit> createQtToolkit() {
     // The window hides to the tray: closing a message box meanwhile must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(defaultFont());
+    useChineseForQtTexts(*application);
     return std::make_unique<QtToolkit>(std::move(application));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/QtToolkit.h"
 
+#include "platform/qt/Colours.h"
 #include "platform/qt/FormBuilder.h"
 #include "platform/qt/KeyInput.h"
 #include "platform/qt/MainWindow.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QImage>
 #include <QMenu>
 #include <QTimer>
 #include <QWindow>
@@ -83,7 +85,6 @@ void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
     }
     buildMenu(form);
 
-    window_->show();
     keys_ = std::make_unique<KeyInput>(
         window_.get(),
         [this](QWidget* focus) {
@@ -94,15 +95,21 @@ void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
             return kWindow;
         },
         raiseEvent);
-    showFirstPaint();
 
+    // The created handler places the window and gives it its picture and texts before it shows:
+    // nobody sees the form's design state, and the window maps at its final place and size.
     created_ = true;
     Event created;
     created.type = EventType::Created;
     raise(created);
+    if (destroyed_)
+        return;
+    window_->show();
+    windowShown_ = true;
+    showFirstPaint();
 }
 
-// The window is on the screen, painted with its form, before the created handler does its work.
+// The window is on the screen, painted, before the message loop handles the first input.
 void QtToolkit::showFirstPaint() {
     QWindow* native = window_->windowHandle();
     if (native == nullptr || native->isExposed())
@@ -122,6 +129,7 @@ void QtToolkit::closeWindow() {
     window_.reset();
     mouse_.reset();
     created_ = false;
+    windowShown_ = false;
     destroyed_ = false;
     coversScreen_ = false;
     normalGeometry_ = QRect();
@@ -280,10 +288,15 @@ void QtToolkit::waitMilliseconds(int milliseconds) {
 }
 
 Colour QtToolkit::sampleScreenPixel(int x, int y) {
+    if (!window_)
+        return desktop_->sampleScreenPixel(x, y);
+    // Before the window first shows, a point inside it has the colour the window will show there.
+    const QPoint inWindow = QPoint(x, y) - placeOf(kWindow).topLeft();
+    if (!windowShown_ && window_->rect().contains(inWindow))
+        return toColour(window_->grab(QRect(inWindow, QSize(1, 1))).toImage().pixelColor(0, 0));
     // The screen shows what the program has just set, as the handlers expect when they take
     // colours from under the window right after a new picture or size.
-    if (window_)
-        window_->paintPendingNow();
+    window_->paintPendingNow();
     return desktop_->sampleScreenPixel(x, y);
 }
 

@@ -165,7 +165,8 @@ class QtToolkit : public Toolkit, public VideoHost {
     std::map<MenuItemId, QAction*> menuItems_;
     ControlTable controls_;
     EventSink* sink_ = nullptr;
-    bool created_ = false; // the created event has been raised
+    bool created_ = false;     // the created event has been raised
+    bool windowShown_ = false; // shown once the created handler has run
     bool destroyed_ = false;
     bool looping_ = false;      // runMessageLoop is running
     bool coversScreen_ = false; // maximised by the toolkit itself, with no window manager

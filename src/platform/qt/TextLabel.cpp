@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace platform::qt {
 
-TextLabel::TextLabel(QWidget* parent) : QWidget(parent) {}
+TextLabel::TextLabel(QWidget* parent, bool wrapsLines) : QWidget(parent), wrapsLines_(wrapsLines) {}
 
 void TextLabel::setText(const QString& text) {
     QString shown = text;
@@ -44,6 +46,14 @@ void TextLabel::paintEvent(QPaintEvent*) {
     const QFont& face = font();
     const int pitch = face.pixelSize() > 0 ? face.pixelSize() : QFontMetrics(face).height();
     const int baseline = (pitch * 7 + 4) / 8; // the ideographs' bottom edge lies below it
+    if (wrapsLines_)
+        drawWrapped(painter, pitch, baseline);
+    else
+        drawSingleLines(painter, pitch, baseline);
+}
+
+void TextLabel::drawWrapped(QPainter& painter, int pitch, int baseline) {
+    const QFont& face = font();
     int top = 0;
     for (const QString& paragraph : text_.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, face);
@@ -61,6 +71,18 @@ void TextLabel::paintEvent(QPaintEvent*) {
         layout.draw(&painter, QPointF(0, 0));
         if (top >= height())
             break;
+    }
+}
+
+void TextLabel::drawSingleLines(QPainter& painter, int pitch, int baseline) {
+    const QStringList lines = text_.split(QLatin1Char('\n'));
+    const QFontMetrics metrics(font());
+    const qsizetype fitting = std::max(1, height() / pitch);
+    const qsizetype first = std::max<qsizetype>(0, lines.size() - fitting);
+    int top = 0;
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        painter.drawText(0, top + baseline, metrics.elidedText(lines[i], Qt::ElideRight, width()));
+        top += pitch;
     }
 }
 

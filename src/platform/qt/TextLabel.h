@@ -13,7 +13,9 @@ namespace platform::qt {
 
 class TextLabel : public QWidget {
   public:
-    explicit TextLabel(QWidget* parent);
+    // Without wrapping each line of the text stays one line, elided at the right edge, and the
+    // last lines are the ones drawn when not all fit.
+    TextLabel(QWidget* parent, bool wrapsLines);
 
     // "\r\n" starts a new line. Each setter repaints only when something changes.
     void setText(const QString& text);
@@ -24,6 +26,10 @@ class TextLabel : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void drawWrapped(QPainter& painter, int pitch, int baseline);
+    void drawSingleLines(QPainter& painter, int pitch, int baseline);
+
+    bool wrapsLines_;
     QString text_;
     QColor textColour_{Qt::black};
     std::optional<QColor> fill_;

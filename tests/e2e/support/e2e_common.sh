@@ -94,8 +94,7 @@ start_program() {
         fail "the main window did not appear"
     local window
     window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
-    # The window shows before its start-up runs, and the start-up centres it: a place read
-    # earlier would be stale.
+    # The window shows once its start-up has centred it; the check says so.
     wait_for window_is_centred "$window" || fail "the main window was not centred"
     wait_for is_still "${WIDTH}x${HEIGHT}+$X+$Y" || fail "the main window did not settle"
 }
