@@ -1,6 +1,7 @@
 #include "app/EventBindings.h"
 
 #include "app/PlayerEventForwarding.h"
+#include "app/ProgramExit.h"
 #include "app/Startup.h"
 #include "backgrounds/DroppedFiles.h"
 #include "backgrounds/PictureFolder.h"
@@ -21,6 +22,7 @@
 #include "shell/Panels.h"
 #include "shell/TitleBar.h"
 #include "shell/Transparency.h"
+#include "shell/Tray.h"
 #include "shell/WindowStates.h"
 #include "state/App.h"
 
@@ -91,6 +93,18 @@ const EventBinding kBindings[] = {
     {列表, EventType::MouseMove, HoverSideTab},
     {轮播, EventType::MouseMove, HoverSideTab},
     {设置, EventType::MouseMove, HoverSideTab},
+
+    // --- shell: tray icon, pop-up menu, restart and exit ---
+    {MainWindow, EventType::TrayEvent,
+     [](App& app, const Event& e) { HandleTrayEvent(app, e.trayType); }},
+    {MainWindow, EventType::RightDown, [](App& app, const Event&) { ShowWindowMenu(app); }},
+    {menu::显示主窗口, EventType::MenuItemSelected,
+     [](App& app, const Event&) { ShowMainWindow(app); }},
+    {menu::关闭主窗口, EventType::MenuItemSelected,
+     [](App& app, const Event&) { HideMainWindow(app); }},
+    {menu::隐藏所有, EventType::MenuItemSelected, [](App& app, const Event&) { HideAll(app); }},
+    {menu::重启, EventType::MenuItemSelected, [](App& app, const Event&) { RestartProgram(app); }},
+    {menu::退出, EventType::MenuItemSelected, [](App& app, const Event&) { ExitProgram(app); }},
 
     // --- library: local list and playlist ---
     {添加符号, EventType::Click, [](App& app, const Event&) { HandleAddSongsClick(app); }},

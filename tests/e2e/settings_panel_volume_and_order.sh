@@ -62,4 +62,26 @@ wait_for_panel_closed() {
 wait_for_panel_closed || fail "the settings panel did not close after the click on 循环"
 closed_after=$(($(now_ms) - clicked))
 ((closed_after < 2500)) || fail "the settings panel closed only $closed_after ms after the click"
-echo "PASS: the held + raised the volume by $raised; 循环 stored; the panel closed ${closed_after} ms later"
+
+# Home while "+" is held hides the window under the button, which never gets its release from
+# the X server: the stepping must end there all the same.
+move_mouse_away
+tab_hidden() { ! tab_shown; }
+wait_for tab_hidden || fail "the side tabs stayed shown with the mouse away"
+xdotool mousemove "$tab_x" "$tab_y"
+wait_for tab_shown || fail "the side tabs did not show again"
+xdotool click 1
+wait_for panel_shown || fail "the settings panel did not open again"
+volume_before=$(stored sound)
+xdotool mousemove $((panel_left + 248)) $((panel_top + 40)) mousedown 1
+has_risen() { (($(stored sound) > volume_before)); }
+wait_for has_risen || fail "holding + again did not raise the volume"
+xdotool key Home
+window_hidden() { ! xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗'; }
+wait_for window_hidden || fail "Home did not hide the window"
+xdotool mouseup 1
+held_at=$(stored sound)
+sleep 1
+[[ $(stored sound) == "$held_at" ]] ||
+    fail "the volume went on from $held_at to $(stored sound) after Home hid the held +"
+echo "PASS: the held + raised the volume by $raised; 循环 stored; the panel closed ${closed_after} ms later; Home ended a hold"

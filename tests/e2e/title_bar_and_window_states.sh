@@ -2,10 +2,11 @@
 # Under a window manager: the title bar comes into view while the pointer is in the window's top
 # 24 rows and goes when it leaves; a drag by the title bar moves the window; the maximise button
 # fills the work area and a second click brings the earlier place and size back; the window
-# manager cannot resize the window; the minimise button makes it iconic; a side tab turns grey
-# under the pointer; a press on the transparency bar sets and stores the alpha; an open list
-# panel closes a little more than three seconds after the last input. With a compositor, a
-# stored tmd of 128 makes the window half transparent.
+# manager cannot resize the window, also after restoring it from its own menu; the minimise
+# button makes it iconic; a side tab turns grey under the pointer; a press on the transparency
+# bar sets and stores the alpha; an open list panel closes a little more than three seconds
+# after the last input. With a compositor, a stored tmd of 128 makes the window half
+# transparent.
 #
 # Usage: title_bar_and_window_states.sh <yueting executable>
 set -euo pipefail
@@ -18,31 +19,11 @@ start_window_manager
 start_program
 window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
 
-# In view, the title bar takes the colour of the screen near the window's bottom-left corner;
-# parked above the window, the picture shows there instead.
-title_bar_in_view() {
-    [[ $(screen_pixel $((X + WIDTH / 2)) $((Y + 2))) == \
-        $(screen_pixel $((X + 30)) $((Y + HEIGHT - 30))) ]]
-}
-title_bar_parked() { ! title_bar_in_view; }
 geometry_is() { # x y width height
     eval "$(xdotool getwindowgeometry --shell "$window")"
     ((X == $1 && Y == $2 && WIDTH == $3 && HEIGHT == $4))
 }
 has_state() { xprop -id "$window" _NET_WM_STATE | grep -q "$1"; }
-# Brings the title bar into view and presses the title-bar button whose left edge is `left`
-# pixels from the window's right edge (the layout puts them there, 5 rows down, 24 wide).
-press_title_button() { # left
-    local button="24x24+$((X + WIDTH - $1))+$((Y + 5))" normal
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + 10))
-    wait_for title_bar_in_view || fail "the title bar did not come into view"
-    wait_for is_still "$button" || fail "the title-bar button $1 did not settle"
-    normal=$(screen_sum "$button")
-    xdotool mousemove $((X + WIDTH - $1 + 12)) $((Y + 17))
-    # Its hot picture shows once the button has seen the pointer arrive, as a user would.
-    wait_for has_changed "$button" "$normal" || fail "the title-bar button $1 did not light up"
-    xdotool click 1
-}
 
 # --- the title bar follows the pointer ---
 move_mouse_away
@@ -149,13 +130,32 @@ list_x=$((X + WIDTH / 2 - 20)) list_y=$((Y + HEIGHT / 2))
 closed=$(screen_signature "$list_x" "$list_y" 10 10)
 list_closed() { [[ $(screen_signature "$list_x" "$list_y" 10 10) == "$closed" ]]; }
 list_open() { ! list_closed; }
+# Timed from just before the wheel that opens the panel, the user's last input: on a busy
+# machine seeing the panel open and settle can take a good part of the three seconds.
+opened_at=$(date +%s%N)
 open_list_panel
 wait_for list_open || fail "the list panel did not open"
-opened_at=$(date +%s%N)
 wait_for list_closed || fail "the list panel stayed open"
 closed_after_ms=$((($(date +%s%N) - opened_at) / 1000000))
-((closed_after_ms >= 2500 && closed_after_ms <= 5000)) ||
+((closed_after_ms >= 3000 && closed_after_ms <= 5500)) ||
     fail "the list panel closed ${closed_after_ms} ms after the last input, not a little after 3 s"
+
+# --- restored from the window manager's own menu, the window still cannot be resized ---
+# Last: nothing lays the window out again for a size that the window manager gives it.
+before="$X $Y $WIDTH $HEIGHT"
+press_title_button 49
+wait_for geometry_is 0 0 1920 1080 || fail "maximised again, the window is at $X,$Y"
+xdotool mousemove 960 540
+wait_for title_bar_parked || fail "the title bar stayed in view on the maximised window"
+corner=$(screen_signature 0 0 60 60)
+menu_shown() { [[ $(screen_signature 0 0 60 60) != "$corner" ]]; }
+xdotool key alt+space # openbox's window menu, at the window's corner
+wait_for menu_shown || fail "openbox's window menu did not open"
+xdotool key Down Down Down Return # its third item: Restore
+# shellcheck disable=SC2086
+wait_for geometry_is $before || fail "restored by openbox, the window is at $X,$Y ${WIDTH}x$HEIGHT"
+xprop -id "$window" WM_NORMAL_HINTS | grep -q 'maximum size: 722 by 405' ||
+    fail "restored by openbox, the window can be resized: $(xprop -id "$window" WM_NORMAL_HINTS)"
 stop_program
 
 # --- half transparent ---

@@ -162,6 +162,20 @@ TEST_F(QtToolkitTest, PictureButtonShowsItsPictureCentredAndTheHotOneUnderTheMou
     EXPECT_TRUE(processEventsUntil([&] { return pixelAt(centre) == 0x000000FFu; }));
 }
 
+// Qt can keep a button marked as under the mouse after the pointer has gone (a click that
+// shrinks the window away from under it): the real pointer decides what it shows.
+TEST_F(QtToolkitTest, PictureButtonFollowsThePointerWhereQtLostItsLeaving) {
+    const QPoint centre = centreOf(kButton);
+    QWidget* button = ui.widgetOf(kButton);
+    pointerTo(QPoint(300, 150));
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    ui.setVisible(kButton, false);
+    ui.setVisible(kButton, true);
+    EXPECT_TRUE(processEventsUntil([&] { return pixelAt(centre) == 0x000000FFu; })); // red
+    pointerTo(centre);
+    EXPECT_TRUE(processEventsUntil([&] { return pixelAt(centre) == 0x00FF0000u; })); // blue
+}
+
 TEST_F(QtToolkitTest, FontHeightIsInPixels) {
     EXPECT_EQ(ui.widgetOf(kTransparent)->font().pixelSize(), 19);
     EXPECT_EQ(ui.widgetOf(kLabel)->font().pixelSize(), 12);

@@ -54,6 +54,26 @@ TEST_F(QtToolkitTest, MouseInputIsTheControlsOwnInItsCoordinates) {
               ui.widgetOf(kLabel)->rect().center().x() + 3);
 }
 
+// A control hidden under the held button, alone or with its window, gets its release then, and
+// no click: the X server never sends it the real one.
+TEST_F(QtToolkitTest, ControlHiddenWhileHeldGetsItsReleaseWithoutAClick) {
+    pressAt(centreOf(kLabel));
+    ui.setVisible(kLabel, false);
+    EXPECT_EQ(sink.typesOf(kLabel),
+              (std::vector<EventType>{EventType::LeftDown, EventType::LeftUp}));
+    ui.setVisible(kLabel, true);
+
+    sink.events.clear();
+    pressAt(centreOf(kTransparent));
+    QWidget* window = ui.widgetOf(kTransparent)->window();
+    window->hide();
+    window->show();
+    EXPECT_EQ(sink.typesOf(kTransparent),
+              (std::vector<EventType>{EventType::LeftDown, EventType::LeftUp}));
+    ui.setVisible(kLabel, false);
+    EXPECT_EQ(sink.of(EventType::LeftUp, kLabel).size(), 0u);
+}
+
 TEST_F(QtToolkitTest, DisabledControlLetsTheClickThroughToTheWindow) {
     pressAt(centreOf(kDisabled));
     releaseAt(centreOf(kDisabled));

@@ -8,6 +8,8 @@
 #include "shell/Feedback.h"
 #include "shell/Form.h"
 #include "shell/Layout.h"
+#include "shell/Tray.h"
+#include "shell/WindowStates.h"
 #include "state/App.h"
 #include "support/FakePlayer.h"
 #include "support/TempDir.h"
@@ -183,6 +185,24 @@ TEST_F(ShellWindowTest, HelpButtonOpensTheOverlayAndIKnowClosesIt) {
     ASSERT_TRUE(xdotool({"click", "1"}));
     EXPECT_TRUE(qt_test::processEventsUntil([&] { return !ui.isVisible(帮助背景); }));
     EXPECT_FALSE(ui.isVisible(更多标签));
+}
+
+// Maximised, then off the screen: 显示主窗口 restores the window's own size and lays it out for it.
+TEST_F(ShellWindowTest, ShowMainWindowLaysARestoredWindowOutForItsOwnSize) {
+    testing_support::FakePlayer player;
+    startProgram(player);
+    const int width = ui.getWidth(MainWindow);
+    for (void (*offScreen)(App&) : {HideMainWindow, MinimizeMainWindow}) {
+        ToggleMaximized(*app);
+        ASSERT_EQ(ui.getWidth(窗口栏), ui.getScreenWidth());
+        offScreen(*app);
+        ShowMainWindow(*app);
+        EXPECT_EQ(ui.getWindowPlacement(), platform::PlacementNormal);
+        EXPECT_TRUE(ui.isVisible(MainWindow));
+        EXPECT_EQ(ui.getWidth(MainWindow), width);
+        EXPECT_EQ(ui.getWidth(窗口栏), width);
+        EXPECT_EQ(ui.getLeft(关闭), width - 24);
+    }
 }
 
 TEST_F(ShellWindowTest, WheelOverAPlayingVideoReachesTheWindowsHandler) {

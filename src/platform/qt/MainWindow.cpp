@@ -29,8 +29,31 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
 
 void MainWindow::setPlace(const QRect& place) {
     if (!isMaximized())
-        setFixedSize(place.size());
+        fixSize(place.size());
     setGeometry(place);
+    // Qt takes a maximised window out of that state when its geometry is set: from then on the
+    // window manager must not resize it either.
+    if (!isMaximized())
+        fixSize(place.size());
+}
+
+void MainWindow::fixSize(const QSize& size) {
+    fixedSize_ = size;
+    setFixedSize(size);
+}
+
+// The window manager can restore a maximised window by itself (from its window menu). Its state
+// and its size arrive in either order, so the size is fixed again once both have: not before,
+// or the window manager would be told to keep the maximised size.
+void MainWindow::fixSizeOnceRestored() {
+    if (!isMaximized() && !isMinimized() && size() == fixedSize_ && minimumSize() != fixedSize_)
+        setFixedSize(fixedSize_);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        fixSizeOnceRestored();
 }
 
 void MainWindow::releaseSize() {
@@ -52,6 +75,7 @@ void MainWindow::paintPendingNow() {
 
 void MainWindow::resizeEvent(QResizeEvent*) {
     paintPending_ = true;
+    fixSizeOnceRestored();
 }
 
 void MainWindow::acceptFileDrops(std::function<void(const QString&)> onFile) {

@@ -34,6 +34,7 @@ class MainWindow : public QWidget {
     void onCloseRequest(std::function<void()> handler) { onClose_ = std::move(handler); }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -42,6 +43,10 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void fixSize(const QSize& size);
+    void fixSizeOnceRestored();
+
+    QSize fixedSize_; // the size the program last set outside the maximised state
     BackgroundPicture background_;
     bool paintPending_ = true;
     std::function<void(const QString&)> onFile_;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/KeyCodes.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -29,6 +30,10 @@ bool MouseInput::eventFilter(QObject* object, QEvent* event) {
         return handleMouse(object, found->second, static_cast<const QMouseEvent&>(*event));
     case QEvent::Wheel:
         handleWheel(object, found->second, static_cast<const QWheelEvent&>(*event));
+        return false;
+    case QEvent::Hide:
+        if (object == pressed_)
+            releaseHidden(object, found->second);
         return false;
     default:
         return false;
@@ -76,6 +81,15 @@ bool MouseInput::handleMouse(QObject* source, const Watched& watched, const QMou
         break;
     }
     return right && watched.options.keepsRightButton;
+}
+
+// A control hidden while the left button is held on it, alone or with its window, never gets
+// the release: the X server ends the press there. Its release comes now, without a click, so that
+// what the press started (a held volume button) does not run on by itself.
+void MouseInput::releaseHidden(QObject* source, const Watched& watched) {
+    pressed_ = nullptr;
+    const QPointF at = static_cast<QWidget*>(source)->mapFromGlobal(QCursor::pos());
+    raise_(eventAt(source, watched, EventType::LeftUp, at, Qt::NoModifier));
 }
 
 void MouseInput::handleWheel(QObject* source, const Watched& watched, const QWheelEvent& event) {

@@ -48,6 +48,7 @@ class MouseInput : public QObject {
 
     bool handleMouse(QObject* source, const Watched& watched, const QMouseEvent& event);
     void handleWheel(QObject* source, const Watched& watched, const QWheelEvent& event);
+    void releaseHidden(QObject* source, const Watched& watched);
     Event eventAt(QObject* source, const Watched& watched, EventType type, QPointF position,
                   Qt::KeyboardModifiers modifiers) const;
 

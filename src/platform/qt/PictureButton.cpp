@@ -1,5 +1,7 @@
 #include "platform/qt/PictureButton.h"
 
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform::qt {
@@ -24,7 +26,15 @@ void PictureButton::setPicture(Picture& picture, QByteArray bytes) {
 }
 
 bool PictureButton::showsHotPicture() const {
-    return underMouse() && !hot_.pixmap.isNull();
+    return lit_ && !hot_.pixmap.isNull();
+}
+
+void PictureButton::setLit(bool lit) {
+    if (lit == lit_)
+        return;
+    lit_ = lit;
+    if (!hot_.pixmap.isNull())
+        update();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -37,13 +47,24 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 void PictureButton::enterEvent(QEnterEvent*) {
-    if (!hot_.pixmap.isNull())
-        update();
+    setLit(true);
 }
 
 void PictureButton::leaveEvent(QEvent*) {
-    if (!hot_.pixmap.isNull())
-        update();
+    setLit(false);
+}
+
+// Qt can miss the pointer's leaving: a click whose handler shrinks the window (a restore) away
+// from under the pointer leaves the button marked as under the mouse. So the pointer itself
+// decides whenever the button comes into view and as it moves.
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    setLit(rect().contains(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void PictureButton::showEvent(QShowEvent* event) {
+    setLit(rect().contains(mapFromGlobal(QCursor::pos())));
+    QWidget::showEvent(event);
 }
 
 } // namespace platform::qt

@@ -23,6 +23,8 @@ class PictureButton : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct Picture {
@@ -30,9 +32,11 @@ class PictureButton : public QWidget {
         QPixmap pixmap;
     };
     void setPicture(Picture& picture, QByteArray bytes);
+    void setLit(bool lit);
 
     Picture normal_;
     Picture hot_;
+    bool lit_ = false; // the pointer is over the button
 };
 
 } // namespace platform::qt

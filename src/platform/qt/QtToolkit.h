@@ -169,7 +169,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     bool windowShown_ = false; // shown once the created handler has run
     bool destroyed_ = false;
     bool looping_ = false;      // runMessageLoop is running
-    bool coversScreen_ = false; // maximised by the toolkit itself, with no window manager
+    bool coversScreen_ = false; // maximised by the toolkit itself, not the window manager
     QRect normalGeometry_;      // the window's place before it was maximised
     ControlId dropTarget_ = kWindow;
 };

@@ -16,6 +16,8 @@ namespace platform::qt {
 void QtToolkit::buildMenu(const FormDescription& form) {
     // The top entry only holds the items: it is the menu's title, which a pop-up never shows.
     menu_ = std::make_unique<QMenu>(toQString(form.menuCaption));
+    // Both separators stay, also where the items between them are hidden.
+    menu_->setSeparatorsCollapsible(false);
     menuItems_.clear();
     for (const MenuItemSpec& spec : form.menu) {
         QAction* action =

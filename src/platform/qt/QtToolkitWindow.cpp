@@ -28,10 +28,17 @@ void QtToolkit::place(ControlId id, const QRect& rect) {
     if (rect == placeOf(id))
         return;
     if (id == kWindow) {
-        if (window_)
-            window_->setPlace(
-                widgetGeometry(QRect(rect.x(), rect.y(), std::min(rect.width(), kLongestWindowSide),
-                                     std::min(rect.height(), kLongestWindowSide))));
+        if (!window_)
+            return;
+        // A size the program sets while the window manager holds the window maximised (the
+        // video view widens it) takes the window out of the window manager's maximised state.
+        // It still counts as maximised, and restoring still brings back its earlier place.
+        const bool heldMaximised = window_->isMaximized() && !window_->isMinimized();
+        window_->setPlace(
+            widgetGeometry(QRect(rect.x(), rect.y(), std::min(rect.width(), kLongestWindowSide),
+                                 std::min(rect.height(), kLongestWindowSide))));
+        if (heldMaximised && !window_->isMaximized())
+            coversScreen_ = true;
         return;
     }
     QtControl& c = control(id);

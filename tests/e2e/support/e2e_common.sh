@@ -38,19 +38,18 @@ wait_for() {
 mkdir -p "$work/app/config" "$work/media"
 cp "$program" "$work/app/yueting"
 
+# The screen is 1920 x 1080 unless the script sets screen_width and screen_height first.
+screen_width=${screen_width:-1920}
+screen_height=${screen_height:-1080}
+
 # Xvfb picks a free display and writes its number to fd 3. Without -noreset the server resets
 # whenever its last client leaves, and a program started during that reset cannot connect.
-Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+    3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 wait_for test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '\n' <"$work/display")"
 wait_for xdotool getmouselocation || fail "no X server on $DISPLAY"
-
-# Keys go to the window that has the focus, which takes a window manager to give it. It ends
-# with the X server.
-start_window_manager() {
-    openbox >/dev/null 2>&1 &
-}
 
 # The colour of the screen at a point, as six hex digits.
 screen_colour() { # x y
@@ -99,10 +98,10 @@ start_program() {
     wait_for is_still "${WIDTH}x${HEIGHT}+$X+$Y" || fail "the main window did not settle"
 }
 
-# Reads the window's X, Y, WIDTH and HEIGHT; true when it is centred on the 1920 x 1080 screen.
+# Reads the window's X, Y, WIDTH and HEIGHT; true when it is centred on the screen.
 window_is_centred() { # window
     eval "$(xdotool getwindowgeometry --shell "$1")"
-    ((X == (1920 - WIDTH) / 2 && Y == (1080 - HEIGHT) / 2))
+    ((X == (screen_width - WIDTH) / 2 && Y == (screen_height - HEIGHT) / 2))
 }
 
 stop_program() {
@@ -168,11 +167,34 @@ move_mouse_away() {
 }
 
 # A window manager (openbox, with its default settings) on the display; returns once it has
-# taken charge. It ends by itself with the X server.
+# taken charge. Keys go to the window that has the focus, which takes a window manager to give
+# it. It ends by itself with the X server.
 start_window_manager() {
     XDG_CONFIG_HOME=$work/xdg openbox --sm-disable >>"$work/openbox.log" 2>&1 &
     wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
         fail "openbox did not start"
+}
+
+# In view, the title bar takes the colour of the screen near the window's bottom-left corner;
+# parked above the window, the picture shows there instead.
+title_bar_in_view() {
+    [[ $(screen_pixel $((X + WIDTH / 2)) $((Y + 2))) == \
+        $(screen_pixel $((X + 30)) $((Y + HEIGHT - 30))) ]]
+}
+title_bar_parked() { ! title_bar_in_view; }
+
+# Brings the title bar into view and presses the title-bar button whose left edge is `left`
+# pixels from the window's right edge (the layout puts them there, 5 rows down, 24 wide).
+press_title_button() { # left
+    local button="24x24+$((X + WIDTH - $1))+$((Y + 5))" normal
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 10))
+    wait_for title_bar_in_view || fail "the title bar did not come into view"
+    wait_for is_still "$button" || fail "the title-bar button $1 did not settle"
+    normal=$(screen_sum "$button")
+    xdotool mousemove $((X + WIDTH - $1 + 12)) $((Y + 17))
+    # Its hot picture shows once the button has seen the pointer arrive, as a user would.
+    wait_for has_changed "$button" "$normal" || fail "the title-bar button $1 did not light up"
+    xdotool click 1
 }
 
 # A compositing manager (xcompmgr), needed for a translucent window. It ends by itself with the
