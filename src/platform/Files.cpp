@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,25 @@ fs::path executablePath() {
 
 char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The order NTFS keeps a folder's names in: compared upper-cased, so that letter case does not
+// split the list ("a", "B", "c", and "_" after the letters); names equal but for case keep a
+// fixed order between them.
+bool comesBeforeIgnoringCase(const std::string& left, const std::string& right) {
+    const auto upperLess = [](char a, char b) {
+        return static_cast<unsigned char>(upperAscii(a)) <
+               static_cast<unsigned char>(upperAscii(b));
+    };
+    if (std::ranges::lexicographical_compare(left, right, upperLess))
+        return true;
+    if (std::ranges::lexicographical_compare(right, left, upperLess))
+        return false;
+    return left < right;
 }
 
 // Windows matching of a file name: '*' any run of characters, '?' one, ASCII letters in either
@@ -101,9 +121,20 @@ bool createEmptyFile(const std::string& path) {
 }
 
 void copyFile(const std::string& from, const std::string& to) {
-    // A file already at the destination is kept rather than overwritten.
+    // The copy is made beside the destination under a name no picture search matches, and only
+    // a whole copy is linked into place: a copy cut short (a full disk) leaves nothing behind.
+    // The link fails on a file already at the destination, which is kept rather than
+    // overwritten.
+    std::string temporary = to + ".copy-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return;
+    ::close(fd);
     std::error_code error;
-    fs::copy_file(from, to, fs::copy_options::skip_existing, error);
+    if (fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error) && !error &&
+        ::link(temporary.c_str(), to.c_str()) != 0 && errno != EEXIST && !fileExists(to))
+        ::rename(temporary.c_str(), to.c_str()); // a file system without hard links
+    ::unlink(temporary.c_str());
 }
 
 void deleteFile(const std::string& path) {
@@ -163,7 +194,7 @@ std::string FileSearch::findFirstFile(const std::string& pattern) {
         if (matchesPattern(name, namePattern))
             matches_.push_back(std::move(name));
     }
-    std::sort(matches_.begin(), matches_.end());
+    std::ranges::sort(matches_, comesBeforeIgnoringCase);
     return findNextFile();
 }
 

@@ -31,7 +31,8 @@ int openRegularFile(const std::string& path);
 std::optional<std::string> readRegularFile(const std::string& path);
 
 // A folder search by a pattern with '*' in its file name; findFirstFile and findNextFile
-// return bare file names, "" after the last match. closeFind may come when no search ran.
+// return bare file names, "" after the last match, in the order NTFS lists a folder (letter case
+// ignored). closeFind may come when no search ran.
 class FileSearch {
   public:
     std::string findFirstFile(const std::string& pattern);

@@ -58,8 +58,8 @@ TEST_F(SlideshowTest, ScanTakesJpgInAnyCaseAndEachNameOnce) {
     EXPECT_EQ(setting("lbyn"), "no");
     EXPECT_EQ(app.state.feedbackLog.back(), "轮播关");
     switchOn();
-    // Sorted byte for byte, so capitals first.
-    EXPECT_EQ(app.state.pictureList, (std::vector<std::string>{"B.JPG", "a.jpg", "c.Jpg"}));
+    // In alphabetical order whatever the letter case, as NTFS lists a folder.
+    EXPECT_EQ(app.state.pictureList, (std::vector<std::string>{"a.jpg", "B.JPG", "c.Jpg"}));
 }
 
 TEST_F(SlideshowTest, ASlideIndexBeyondTheListStartsAgain) {

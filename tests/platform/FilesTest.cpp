@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -44,6 +46,33 @@ TEST(FilesTest, CreatesChecksCopiesAndDeletes) {
     EXPECT_TRUE(readFileBytes(dir.file("backpic/copy.ini")).empty());
 }
 
+// A copy that fails on the way (here the file size limit stops its writes, as a full disk
+// would) leaves nothing at the destination, and an existing destination is kept.
+TEST(FilesTest, ACopyIsWholeOrNotThere) {
+    TempDir dir;
+    dir.write("big.jpg", std::string(64 * 1024, 'x'));
+    dir.write("small.jpg", "new");
+    dir.write("backpic/kept.jpg", "old");
+
+    copyFile(dir.file("small.jpg"), dir.file("backpic/kept.jpg"));
+    EXPECT_EQ(dir.read("backpic/kept.jpg"), "old");
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit small = oldLimit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    copyFile(dir.file("big.jpg"), dir.file("backpic/big.jpg"));
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("backpic")))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"kept.jpg"});
+}
+
 TEST(FilesTest, RunDirectoryHoldsTheExecutable) {
     const std::string folder = currentRunDirectory();
     ASSERT_FALSE(folder.empty());
@@ -53,7 +82,8 @@ TEST(FilesTest, RunDirectoryHoldsTheExecutable) {
 
 TEST(FilesTest, SearchMatchesNamePatternIgnoringCase) {
     TempDir dir;
-    for (const char* name : {"b.jpg", "A.JPG", "c.png", "d.jpg.txt", ".hidden.jpg"})
+    for (const char* name :
+         {"b.jpg", "A.JPG", "C.jpg", "_x.jpg", "c.png", "d.jpg.txt", ".hidden.jpg"})
         dir.write(std::string("backpic/") + name, "x");
     createDirectory(dir.file("backpic/folder.jpg"));
 
@@ -62,9 +92,10 @@ TEST(FilesTest, SearchMatchesNamePatternIgnoringCase) {
         std::vector<std::string> expected;
     };
     const std::vector<SearchCase> cases = {
-        {"backpic/*.jpg", {".hidden.jpg", "A.JPG", "b.jpg"}},
+        // Letter case does not split the order: "b" before "C", "_" after the letters.
+        {"backpic/*.jpg", {".hidden.jpg", "A.JPG", "b.jpg", "C.jpg", "_x.jpg"}},
         {"backpic/?.PNG", {"c.png"}},
-        {"backpic/*", {".hidden.jpg", "A.JPG", "b.jpg", "c.png", "d.jpg.txt"}},
+        {"backpic/*", {".hidden.jpg", "A.JPG", "b.jpg", "C.jpg", "c.png", "d.jpg.txt", "_x.jpg"}},
         {"backpic/*.gif", {}},
         {"missing/*.jpg", {}},
     };

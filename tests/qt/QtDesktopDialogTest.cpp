@@ -93,6 +93,21 @@ TEST(QtDesktopMessageBox, ShowsPlainTextLinesAndTheWindowTitleWhenGivenNone) {
     EXPECT_EQ(title, QStringLiteral("是否更换图片？"));
 }
 
+// A box of a short text is still as wide as its title, which the window manager would otherwise
+// cut to "..." beside its frame buttons.
+TEST(QtDesktopMessageBox, IsWideEnoughForItsTitle) {
+    QtDesktop desktop;
+    int width = 0;
+    int titleWidth = 0;
+    ModalDriver<QMessageBox> measure([&](QMessageBox* box) {
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->accept();
+    });
+    desktop.messageBox("x", MessageButtons::Ok, "悦听小窗悦听小窗");
+    EXPECT_GE(width, titleWidth + 100);
+}
+
 // Qt's own texts speak Chinese like the program, whatever the user's locale.
 TEST(QtDesktopMessageBox, ItsButtonsSpeakChinese) {
     QtDesktop desktop;

@@ -6,11 +6,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTreeView>
 
 namespace platform::qt {
@@ -29,6 +31,19 @@ void startAt(QFileDialog& dialog, std::string_view initialPath) {
         if (info.exists())
             dialog.selectFile(info.fileName());
     }
+}
+
+// A message box sizes itself to its text alone, and the window manager cuts a title wider than
+// the box to "...". The box gets the width of its title and room for the frame's icon and
+// buttons beside it, as the boxes of other desktops do.
+void makeRoomForTitle(QMessageBox& box) {
+    constexpr int kFrameButtonsWidth = 120;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kFrameButtonsWidth;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // Qt's own dialog opens small, with its columns cut to a few characters: it gets room for long
@@ -84,6 +99,7 @@ MessageAnswer QtDesktop::messageBox(std::string_view text, MessageButtons button
     } else {
         ok = box.addButton(QMessageBox::Ok);
     }
+    makeRoomForTitle(box);
     box.exec();
     const QAbstractButton* answer = box.clickedButton();
     if (answer && answer == yes)
