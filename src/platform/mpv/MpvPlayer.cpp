@@ -221,18 +221,26 @@ void MpvPlayer::issueSeek(double seconds) {
 }
 
 std::string MpvPlayer::playerGetPositionText(const PlayerRef& controls) {
-    return media_.present ? clockText(playerGetPosition(controls)) : std::string();
+    return media_.present ? positionClockText(playerGetPosition(controls)) : std::string();
+}
+
+const std::string& MpvPlayer::positionClockText(double seconds) {
+    // The clock text shows whole seconds, as clockText counts them.
+    const long long whole = seconds > 0 ? static_cast<long long>(seconds) : 0;
+    if (whole != positionText_.wholeSeconds)
+        positionText_ = {whole, clockText(seconds)};
+    return positionText_.text;
 }
 
 std::string MpvPlayer::playerGetDurationText(const PlayerRef& media) {
-    return holdsMedia(media) && media_.duration ? clockText(*media_.duration) : std::string();
+    return holdsMedia(media) && media_.duration ? media_.durationClockText : std::string();
 }
 
 std::string MpvPlayer::playerItemInfo(const PlayerRef& media, std::string_view name) {
     if (!holdsMedia(media))
         return {};
     if (name == "Duration")
-        return media_.duration ? decimalSecondsText(*media_.duration) : std::string();
+        return media_.duration ? media_.durationSecondsText : std::string();
     if (name == "FileType")
         return media_.fileType;
     return {};
@@ -306,8 +314,12 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
 
 void MpvPlayer::handlePropertyChange(std::uint64_t id, const mpv_event_property& property) {
     if (id == kDuration) {
-        if (property.format == MPV_FORMAT_DOUBLE)
-            media_.duration = *static_cast<const double*>(property.data);
+        if (property.format == MPV_FORMAT_DOUBLE) {
+            const double duration = *static_cast<const double*>(property.data);
+            media_.duration = duration;
+            media_.durationClockText = clockText(duration);
+            media_.durationSecondsText = decimalSecondsText(duration);
+        }
         return;
     }
     if (media_.seekTag != 0)

@@ -51,6 +51,9 @@ class MpvPlayer final : public Player {
         bool opened = false;       // mpv has opened it: a seek can be issued
         std::string fileType;
         std::optional<double> duration;
+        // The duration's texts, made when it changes rather than on every tick that asks.
+        std::string durationClockText;
+        std::string durationSecondsText;
         double position = 0;
         bool atEnd = false; // heard to its end
         // mpv has reported the end of the file, but its sound output still plays the tail.
@@ -72,6 +75,7 @@ class MpvPlayer final : public Player {
     void beginDrain();
     double drainedPosition() const;
     void settleDrain();
+    const std::string& positionClockText(double seconds);
 
     static void onWakeup(void* player);
     void drainEvents();
@@ -91,6 +95,11 @@ class MpvPlayer final : public Player {
     std::uint32_t generation_ = 0;
     std::uint64_t lastSeekTag_ = 0;
     Media media_;
+    // The progress tick asks for the position text every 10 ms; it changes once a second.
+    struct ClockText {
+        long long wholeSeconds = -1;
+        std::string text;
+    } positionText_;
 
     // What mpv reports can wait for the progress tick, which reads it.
     GuiThreadWakeup wakeup_{host_, GuiThreadWakeup::Urgency::WithTimers, [this] { drainEvents(); }};
