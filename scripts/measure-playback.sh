@@ -11,15 +11,22 @@
 # Two floors show what a wakeup costs on this machine: a C loop that sleeps 10 ms at a time, and
 # a bare Qt window with an empty 10 ms timer. The first round also lists the player's largest
 # mappings by resident memory while it plays the mp3.
+# The player is measured once the user is idle: input (the pointer moved away, the Space key)
+# runs the title bar's 20 ms tick until the idle tick finds three seconds without input.
+# Given a second executable (an earlier build), each round measures its player cases without
+# video too, labelled "before:", for a comparison in the same run. AUDIO_ONLY=1 leaves out the
+# video cases and the renderer probes.
 #
 # Usage: measure-playback.sh [yueting executable, default build/src/yueting]
 #                            [seconds per case, default 15] [rounds, default 3]
+#                            [earlier yueting executable to compare with]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=$(realpath "${1:-build/src/yueting}")
 seconds=${2:-15}
 rounds=${3:-3}
+baseline=${4:+$(realpath "$4")}
 source tests/e2e/support/e2e_common.sh
 
 source scripts/support/cpu.sh # hertz, cpu_ticks
@@ -68,7 +75,12 @@ start_playing() { # mvyn song...
     double_click_playlist_row 1
     move_mouse_away
     wait_for plays_file "$app_pid" "$1" || fail "the program does not play $1"
-    sleep 3 # past the list panel's closing and the start of playback
+    wait_until_user_idle
+}
+
+# The idle tick, once a second, stops the title bar's tick three seconds after the last input.
+wait_until_user_idle() {
+    sleep 5
 }
 
 # The mpv command line in the background; its pid in mpv_pid.
@@ -160,6 +172,31 @@ largest_mappings() { # pid
     awk '/^(Rss|Anonymous):/ { printf "    %s %.1f MB\n", $1, $2 / 1024 }' "/proc/$1/smaps_rollup"
 }
 
+# The player's cases without video: nothing played, an mp3 playing, and paused.
+measure_player_without_video() { # executable label-prefix
+    cp "$1" "$work/app/yueting"
+    # Nothing played: only the timers that also run while paused (the progress tick stops).
+    echo -e "[set]\nmvyn=no" >"$work/app/config/set.ini"
+    write_playlist "$song"
+    start_program
+    move_mouse_away
+    wait_until_user_idle
+    measure_process "$app_pid" "${2}yueting, nothing played"
+    stop_program
+
+    start_playing no "$song"
+    measure_process "$app_pid" "${2}yueting, mp3 playing"
+    if ((round == 1)) && [[ -z $2 ]]; then
+        echo "  the player's largest mappings while it plays the mp3:"
+        largest_mappings "$app_pid"
+    fi
+    window=$(xdotool search --pid "$app_pid" --name '悦听小窗' | head -1)
+    xdotool windowfocus --sync "$window" key space # the play/pause shortcut
+    wait_until_user_idle
+    measure_process "$app_pid" "${2}yueting, mp3 paused"
+    stop_program
+}
+
 echo "$(nproc) cores; ${seconds} s a case; $(basename "$program") at $program"
 for round in $(seq "$rounds"); do
     echo "round $round, load average $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -167,32 +204,18 @@ for round in $(seq "$rounds"); do
     measure_floor "floor: C loop, 10 ms sleeps" "$work/floor"
     measure_floor "floor: Qt window, 10 ms timer" "$work/floor-qt"
 
-    # Nothing played: only the timers that also run while paused (the progress tick stops).
-    echo -e "[set]\nmvyn=no" >"$work/app/config/set.ini"
-    write_playlist "$song"
-    start_program
-    move_mouse_away
-    sleep 2
-    measure_process "$app_pid" "yueting, nothing played"
-    stop_program
-
-    start_playing no "$song"
-    measure_process "$app_pid" "yueting, mp3 playing"
-    if ((round == 1)); then
-        echo "  the player's largest mappings while it plays the mp3:"
-        largest_mappings "$app_pid"
+    measure_player_without_video "$program" ""
+    if [[ -n $baseline ]]; then
+        measure_player_without_video "$baseline" "before: "
+        cp "$program" "$work/app/yueting"
     fi
-    window=$(xdotool search --pid "$app_pid" --name '悦听小窗' | head -1)
-    xdotool windowfocus --sync "$window" key space # the play/pause shortcut
-    sleep 1
-    measure_process "$app_pid" "yueting, mp3 paused"
-    stop_program
     start_mpv --no-video "$song"
     measure_process "$mpv_pid" "mpv --no-video, mp3 playing"
     stop_mpv
     start_mpv --no-video --pause "$song"
     measure_process "$mpv_pid" "mpv --no-video, mp3 paused"
     stop_mpv
+    [[ -n ${AUDIO_ONLY:-} ]] && continue
 
     start_playing yes "$small"
     window=$(xdotool search --pid "$app_pid" --name '悦听小窗' | head -1)
