@@ -187,6 +187,9 @@ xdotool click 1
 wait_for is_viewable || fail "a click on the icon did not bring the window back"
 wait_for in_client_list || fail "the window came back without its taskbar entry"
 skips_taskbar && fail "the window came back without its taskbar entry"
+# Hidden, it had lost the focus; back, it takes it again, so that the keys reach it.
+has_focus() { [[ $(xdotool getwindowfocus) == "$window" ]]; }
+wait_for has_focus || fail "the window came back from the icon without the focus"
 
 # Hidden again, 显示主窗口 brings it back too.
 open_tray_menu

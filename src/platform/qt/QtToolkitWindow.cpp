@@ -92,9 +92,12 @@ void QtToolkit::setVisible(ControlId id, bool shown) {
     if (id == kWindow) {
         if (!window_ || window_->isVisible() == shown)
             return;
-        if (shown)
+        if (shown) {
+            // Shown again from the tray, the window takes the focus, so that the keys reach it.
             window_->show();
-        else if (desktop_->hasNotificationArea())
+            window_->raise();
+            window_->activateWindow();
+        } else if (desktop_->hasNotificationArea())
             window_->hide();
         else
             window_->showMinimized(); // without a tray a hidden window could never come back
