@@ -17,16 +17,20 @@ PlayMode CurrentPlayMode(App& app) {
     return PlayMode::None;
 }
 
-bool RestsAtEnd(App& app) {
+bool EndAlreadyFollowed(App& app) {
     AppState& state = app.state;
     if (platform::Player::playerMediaIsEmpty(state.mediaRestingAtEnd))
         return false;
     if (state.currentMedia == state.mediaRestingAtEnd &&
         state.positionSeconds >= state.durationSeconds)
         return true;
-    // Another track, or the user has sought back into this one: its next end counts again.
+    // The user has played this track again, sought back into it or started another: the next
+    // end counts again. Until this tick draws it anew, 上 still shows the end already followed;
+    // once the media is closed nothing redraws the bar from the player, so that end goes here.
     platform::Player::playerRelease(state.mediaRestingAtEnd);
-    return false;
+    if (NothingLoaded(app))
+        state.positionSeconds = 0;
+    return true;
 }
 
 void FollowPlayOrder(App& app) {

@@ -8,9 +8,10 @@ enum class PlayMode { Sequence, Loop, Random, None };
 
 PlayMode CurrentPlayMode(App& app);
 
-// Playback rests at the end of a track whose end started nothing; that end is over once another
-// track is loaded or the position has left the end.
-bool RestsAtEnd(App& app);
+// Playback rests at the end of a track whose end started nothing, and 上 shows that end: true
+// while it rests, and on the tick on which the rest ends, once another track (or none) is loaded
+// or the position has left the end.
+bool EndAlreadyFollowed(App& app);
 
 // A track has ended: chooses the next playlist row by the PlayMode and plays it.
 void FollowPlayOrder(App& app);

@@ -46,10 +46,10 @@ void ProgressTick(App& app) {
         ShowVideoView(app);
     }
     // Asked on every tick, so that the rest ends as soon as the position leaves the end.
-    const bool resting = RestsAtEnd(app);
+    const bool followed = EndAlreadyFollowed(app);
     // The whole seconds of the position have reached the duration's on an earlier tick, which
     // drew 上 at the full width of 下.
-    if (app.ui.getWidth(上) == app.ui.getWidth(下) && !resting)
+    if (app.ui.getWidth(上) == app.ui.getWidth(下) && !followed)
         FollowPlayOrder(app);
     DrawProgressBar(app);
 }

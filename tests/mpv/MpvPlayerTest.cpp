@@ -300,6 +300,42 @@ TEST_F(MpvPlayerTest, APauseInTheTailHoldsThePosition) {
         host.runUntil([&] { return player->playerGetPosition(kControls) >= length - 1e-3; }, 2s));
 }
 
+// A seek into a track's last moments plays them: the end comes when they have been heard.
+TEST_F(MpvPlayerTest, ASeekIntoTheTailPlaysItToTheEnd) {
+    play(*player, file("tone.mp3"));
+    const double length = duration(*player);
+    host.runFor(300ms);
+    player->playerSetPosition(kControls, length - 0.3);
+    const auto sought = std::chrono::steady_clock::now();
+    ASSERT_TRUE(
+        host.runUntil([&] { return player->playerGetPosition(kControls) >= length - 1e-3; }, 3s));
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - sought).count(),
+              0.25);
+}
+
+// A track that has played to its end stops there; play starts it again from its start, after a
+// pause at the end as well.
+TEST_F(MpvPlayerTest, PlayAtTheEndStartsTheTrackAgain) {
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "paused at the end" : "at the end");
+        play(*player, file("tone.mp3"));
+        const double length = duration(*player);
+        ASSERT_TRUE(host.runUntil(
+            [&] { return player->playerGetPosition(kControls) >= length - 1e-3; }, 5s));
+        host.runFor(300ms); // the last of the tail heard
+        if (pausedFirst)
+            player->playerPause(kControls);
+        player->playerPlay(kControls);
+        EXPECT_LT(player->playerGetPosition(kControls), 0.1);
+        EXPECT_TRUE(host.runUntil(
+            [&] {
+                const double position = player->playerGetPosition(kControls);
+                return position > 0.3 && position < length - 0.5;
+            },
+            3s));
+    }
+}
+
 TEST_F(MpvPlayerTest, AFileThatCannotPlayLeavesNothingLoaded) {
     for (const char* name : {"missing.mp3", "garbage.mp3"}) {
         SCOPED_TRACE(name);

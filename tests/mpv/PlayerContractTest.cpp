@@ -155,6 +155,20 @@ TYPED_TEST(PlayerContract, ASeekReadsBackAtOnceWithinTheMedia) {
     }
 }
 
+// A media at its end stands there; play starts it again from its start.
+TYPED_TEST(PlayerContract, PlayAtTheEndStartsFromTheStart) {
+    Player& p = this->player;
+    this->media.load("tone.mp3");
+    ASSERT_TRUE(this->waitForDuration());
+    const double length = platform::toNumber(this->itemInfo("Duration"));
+    p.playerSetPosition(kControls, length);
+    this->media.settle();
+    EXPECT_NEAR(p.playerGetPosition(kControls), length, 1e-3);
+    p.playerPlay(kControls);
+    EXPECT_NEAR(p.playerGetPosition(kControls), 0, 1e-3);
+    EXPECT_EQ(p.playerGetPositionText(kControls), "00:00");
+}
+
 TYPED_TEST(PlayerContract, VolumeIsHeldWithinItsRangeAndKeptOverALoad) {
     Player& p = this->player;
     p.playerSetVolume(kSettings, 70);

@@ -24,4 +24,13 @@ bool makeVideoClip(const std::string& path, double seconds) {
                      path);
 }
 
+bool makeColourClip(const std::string& path, double seconds, const std::string& colour,
+                    const std::string& size) {
+    const std::string length = std::to_string(seconds);
+    return runFfmpeg(
+        "-f lavfi -i color=c=" + colour + ":size=" + size + ":rate=25:duration=" + length +
+            " -f lavfi -i sine=frequency=440:duration=" + length + " -pix_fmt yuv420p -shortest",
+        path);
+}
+
 } // namespace mpv_test

@@ -4,6 +4,12 @@ namespace mpv_test {
 
 using Clock = std::chrono::steady_clock;
 
+void TestVideoHost::videoFrameReady(platform::ControlId) {
+    pixels.assign(static_cast<std::size_t>(frameWidth) * frameHeight, 0);
+    frames->drawFrame(pixels.data(), frameWidth, frameHeight, frameWidth * sizeof(std::uint32_t));
+    ++framesDrawn;
+}
+
 void TestVideoHost::postToGuiThread(std::function<void()> task) {
     {
         std::lock_guard lock(mutex_);

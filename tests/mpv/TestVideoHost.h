@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace mpv_test {
 
@@ -14,8 +15,15 @@ namespace mpv_test {
 // posted tasks whenever the test lets it (runFor, runUntil).
 class TestVideoHost final : public platform::VideoHost {
   public:
-    std::uint64_t nativeWindowId(platform::ControlId) override { return windowId; }
+    void setVideoFrames(platform::ControlId, platform::VideoFrames* source) override {
+        frames = source;
+    }
+    // Draws each frame at once into `pixels`, as the control does.
+    void videoFrameReady(platform::ControlId) override;
     void postToGuiThread(std::function<void()> task) override;
+    void postToGuiThreadWithTimers(std::function<void()> task) override {
+        postToGuiThread(std::move(task));
+    }
 
     void runFor(std::chrono::milliseconds duration);
     // Runs until done() holds; false when it still does not after the timeout.
@@ -25,8 +33,12 @@ class TestVideoHost final : public platform::VideoHost {
     bool waitForTask(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     std::size_t pendingTasks();
 
-    std::uint64_t windowId = 0; // 0: the player has no window to draw video into
-    std::function<void()> idle; // run between tasks, e.g. to let a real window work
+    platform::VideoFrames* frames = nullptr;
+    int framesDrawn = 0;
+    int frameWidth = 320;
+    int frameHeight = 180;
+    std::vector<std::uint32_t> pixels; // the last frame drawn, 0xXXRRGGBB row by row
+    std::function<void()> idle;        // run between tasks, e.g. to let a real window work
 
   private:
     void runOnce(std::chrono::steady_clock::time_point until);

@@ -194,6 +194,81 @@ INSTANTIATE_TEST_SUITE_P(
                  [](App&, testing_support::FakeToolkit& ui) { AnswerYesAndClick(ui, 清空1); }}),
     [](const testing::TestParamInfo<RestCase>& param) { return std::string(param.param.what); });
 
+// The bar stays full while playback rests at an end; a track the user then starts is no end of
+// its own: it plays on, and its first tick does not take the full bar for its end.
+TEST_F(ProgressTickTest, ATrackStartedWhileRestingAtAnEndPlaysOn) {
+    const struct {
+        const char* what;
+        bool byKey; // PgDn, else a double-click on row 2
+        const char* url;
+    } cases[] = {{"double-click", false, "/m/b.mp3"}, {"PgDn", true, "/m/a.mp3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startPlayingRow(1, 播放循环);
+        app.state.playlistIndex = 0; // loop over the header row starts nothing
+        playToEnd();
+        tick();
+        ASSERT_EQ(ui.getWidth(上), ui.getWidth(下));
+        const int loads = player.loads;
+        if (c.byKey) {
+            platform::Event pgDn;
+            pgDn.type = platform::EventType::KeyDown;
+            pgDn.control = MainWindow;
+            pgDn.keyCode = 34;
+            ui.fire(pgDn);
+        } else {
+            doubleClickPlaylistRow(2);
+        }
+        for (int t = 0; t < 5; ++t)
+            tick();
+        EXPECT_EQ(player.loads, loads + 1);
+        EXPECT_EQ(player.urlsPlayed.back(), c.url);
+        EXPECT_EQ(ui.getWidth(上), 0);
+    }
+}
+
+// Pause and play at a rest start the rested track again from its start, and it plays on.
+TEST_F(ProgressTickTest, PlayAtARestStartsTheTrackAgain) {
+    startPlayingRow(1, 播放循环);
+    app.state.playlistIndex = 0; // loop over the header row starts nothing
+    playToEnd();
+    tick();
+    ASSERT_EQ(ui.getWidth(上), ui.getWidth(下));
+    clickPlayPause();
+    clickPlayPause();
+    ASSERT_TRUE(player.playing);
+    for (int t = 0; t < 5; ++t)
+        tick();
+    EXPECT_EQ(player.loads, 1);
+    EXPECT_EQ(ui.getWidth(上), 0);
+    player.advance(1e9);
+    tick();
+    tick();
+    EXPECT_EQ(player.loads, 1); // that end is followed, and again starts nothing
+    EXPECT_EQ(ui.getWidth(上), 0);
+}
+
+// When the row chosen at a rest closes the media, the ended track's full bar goes with it.
+TEST_F(ProgressTickTest, AnEmptyRowPlayedWhileRestingEmptiesTheBar) {
+    writeFile("config/data.ini", "[music]\nnum=2\n顺序=2\n"
+                                 "music1=/m/a.mp3\nmusicxz1=真\nmusicsx1=1\n"
+                                 "musicxz2=真\nmusicsx2=2\n");
+    start();
+    choosePlayOrder(播放循环);
+    doubleClickPlaylistRow(1);
+    app.state.playlistIndex = 0;
+    playToEnd();
+    tick();
+    ASSERT_EQ(ui.getWidth(上), ui.getWidth(下));
+    doubleClickPlaylistRow(2); // the row of the song whose path was removed
+    ASSERT_FALSE(player.loaded);
+    const int loads = player.loads;
+    for (int t = 0; t < 5; ++t)
+        tick();
+    EXPECT_EQ(player.loads, loads);
+    EXPECT_EQ(ui.getWidth(上), 0);
+}
+
 // mpv reports the position as the duration once a file has ended, so a track whose last second
 // is only partly there ends all the same; the bar is drawn full on one tick and the next row
 // starts on the next.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace qt_test {
@@ -241,12 +243,65 @@ TEST_F(QtToolkitTest, PlayerInputIsThePlayersOwn) {
     EXPECT_EQ(sink.of(EventType::KeyDown, kPlayer).size(), 1u);
 }
 
-TEST_F(QtToolkitTest, PlayerIsANativeWindowForTheVideo) {
-    const std::uint64_t id = ui.nativeWindowId(kPlayer);
-    EXPECT_NE(id, 0u);
-    EXPECT_EQ(id, static_cast<std::uint64_t>(ui.widgetOf(kPlayer)->winId()));
-    EXPECT_TRUE(ui.widgetOf(kPlayer)->testAttribute(Qt::WA_NativeWindow));
-    EXPECT_EQ(ui.nativeWindowId(kPlayer), id);
+// A player that draws frames of one colour and counts them.
+class OneColourFrames : public platform::VideoFrames {
+  public:
+    explicit OneColourFrames(std::uint32_t colour) : colour_(colour) {}
+    void drawFrame(void* pixels, int width, int height, std::size_t stride) override {
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + y * stride);
+            std::fill(row, row + width, colour_);
+        }
+        ++drawn;
+        lastSize = {width, height};
+    }
+    int drawn = 0;
+    QSize lastSize;
+
+  private:
+    std::uint32_t colour_;
+};
+
+// The video is one widget among the others: a transparent label over it shows the video around
+// its text, as it shows the background picture elsewhere.
+TEST_F(QtToolkitTest, PlayerShowsItsFramesUnderTheControlsInFrontOfIt) {
+    OneColourFrames frames(0x002050C0); // bytes blue, green, red: rgb(32, 80, 192)
+    ui.setLeft(kPlayer, 0);
+    ui.setTop(kPlayer, 60);
+    ui.setWidth(kPlayer, 160);
+    ui.setHeight(kPlayer, 90);
+    ui.setVisible(kPlayer, true);
+    ui.setVideoFrames(kPlayer, &frames);
+    ui.videoFrameReady(kPlayer);
+    EXPECT_EQ(frames.drawn, 1) << "drawn at once: the player waits for it";
+    EXPECT_EQ(frames.lastSize, QSize(160, 90));
+    processEventsFor(50);
+    EXPECT_FALSE(ui.widgetOf(kPlayer)->testAttribute(Qt::WA_NativeWindow));
+
+    constexpr platform::Colour kVideo = 0x00C05020;
+    EXPECT_EQ(pixelAt({150, 140}), kVideo);
+    QWidget* label = ui.widgetOf(kTransparent);
+    const QImage shown = ui.window()->grab().toImage();
+    int video = 0;
+    int text = 0;
+    for (int y = label->y(); y < label->y() + label->height(); ++y)
+        for (int x = label->x(); x < label->x() + label->width(); ++x)
+            (shown.pixelColor(x, y) == QColor(0x20, 0x50, 0xC0) ? video : text) += 1;
+    EXPECT_GT(text, 0);
+    EXPECT_GT(video, label->width() * label->height() / 2);
+
+    // Hidden, it still takes every frame, and shows the current one again when shown.
+    ui.setVisible(kPlayer, false);
+    ui.videoFrameReady(kPlayer);
+    EXPECT_EQ(frames.drawn, 2);
+    ui.setVisible(kPlayer, true);
+    processEventsFor(50);
+    EXPECT_EQ(frames.lastSize, QSize(160, 90));
+    EXPECT_EQ(pixelAt({150, 140}), kVideo);
+
+    ui.setVideoFrames(kPlayer, nullptr);
+    processEventsFor(50);
+    EXPECT_EQ(pixelAt({150, 140}), 0u);
 }
 
 TEST_F(QtToolkitTest, TasksPostedFromAnotherThreadRunOnTheGuiThread) {
@@ -382,6 +437,70 @@ TEST_F(QtToolkitTest, DestroyingTheWindowEndsTheRunningLoop) {
     clock.start();
     ui.waitMilliseconds(100);
     EXPECT_GE(clock.elapsed(), 90);
+}
+
+// The 10 ms and the 20 ms timer wake the GUI thread together every other tick, not each on a
+// phase of its own; and each still ticks at its own rate.
+TEST_F(QtToolkitTest, TimersDueTogetherTickInOneWakeup) {
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> fast;
+    std::vector<qint64> slow;
+    sink.onEvent = [&](const Event& event) {
+        if (event.type == EventType::TimerTick)
+            (event.control == kTimer ? fast : slow).push_back(clock.nsecsElapsed());
+    };
+    ui.setTimerPeriod(kRunningTimer, 20);
+    processEventsFor(7); // out of step with the grid the other starts on
+    ui.setTimerPeriod(kTimer, 10);
+    processEventsFor(400);
+    ui.setTimerPeriod(kTimer, 0);
+    ui.setTimerPeriod(kRunningTimer, 0);
+
+    ASSERT_GE(slow.size(), 10u);
+    EXPECT_GE(fast.size(), slow.size() * 3 / 2);
+    std::size_t shared = 0;
+    for (qint64 tick : slow) {
+        shared += std::any_of(fast.begin(), fast.end(),
+                              [tick](qint64 other) { return std::abs(other - tick) < 300'000; });
+    }
+    // The first ticks, before the fast timer ran, have no partner; a busy machine may make the
+    // thread miss a tick now and then.
+    EXPECT_GE(shared, slow.size() * 3 / 4) << "of " << slow.size();
+}
+
+// A task that may wait for a tick runs in the wakeup of the next one; with no short timer
+// running it runs at once.
+TEST_F(QtToolkitTest, TasksThatMayWaitRunWithTheNextTick) {
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> ticks;
+    sink.onEvent = [&](const Event& event) {
+        if (event.type == EventType::TimerTick && event.control == kTimer)
+            ticks.push_back(clock.nsecsElapsed());
+    };
+    const auto postFromAnotherThread = [&](qint64& ranAt) {
+        std::thread poster(
+            [&] { ui.postToGuiThreadWithTimers([&] { ranAt = clock.nsecsElapsed(); }); });
+        poster.join();
+        return processEventsUntil([&] { return ranAt >= 0; });
+    };
+
+    ui.setTimerPeriod(kRunningTimer, 0);
+    ui.setTimerPeriod(kTimer, 10);
+    ASSERT_TRUE(processEventsUntil([&] { return ticks.size() >= 2; }));
+    qint64 withTick = -1;
+    ASSERT_TRUE(postFromAnotherThread(withTick));
+    ASSERT_TRUE(processEventsUntil([&] { return !ticks.empty() && ticks.back() >= withTick; }));
+    EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), [&](qint64 tick) {
+        return tick >= withTick && tick - withTick < 300'000;
+    }));
+
+    ui.setTimerPeriod(kTimer, 0);
+    qint64 alone = -1;
+    const qint64 posted = clock.nsecsElapsed();
+    ASSERT_TRUE(postFromAnotherThread(alone));
+    EXPECT_LT(alone - posted, 5'000'000);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "app/EventBindings.h"
 #include "platform/mpv/MpvPlatform.h"
+#include "shell/Feedback.h"
 #include "shell/Form.h"
 #include "shell/Layout.h"
 #include "shell/Tray.h"
@@ -23,6 +24,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -115,6 +117,27 @@ class ShellWindowTest : public testing::Test {
     }
     QStringList onScreen(Ctl control) { return onScreen(qt_test::centreOf(control)); }
 
+    // Plays ten seconds of an ffmpeg test source ("testsrc", "color=c=red") in a 16:9 video view at
+    // the window's top left.
+    void playVideo(platform::Player& player, const std::string& source) {
+        const std::string clip = dir.file("clip.mp4");
+        const std::string options = "duration=10:size=320x180:rate=25";
+        const std::string input =
+            source + (source.find('=') == std::string::npos ? "=" : ":") + options;
+        const std::string command = "ffmpeg -nostdin -loglevel error -y -f lavfi -i '" + input +
+                                    "' -pix_fmt yuv420p '" + clip + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        ui.setLeft(播放器1, 0);
+        ui.setTop(播放器1, 0);
+        ui.setWidth(播放器1, 640);
+        ui.setHeight(播放器1, 360);
+        ui.setVisible(播放器1, true);
+        player.playerSetUrl(clip);
+        const platform::PlayerRef controls = player.playerGetControls();
+        ASSERT_TRUE(qt_test::processEventsUntil(
+            [&] { return player.playerGetPosition(controls) > 0.3; }, 10000));
+    }
+
     platform::qt::QtToolkit& ui = qt_test::toolkit();
     testing_support::TempDir dir;
     std::unique_ptr<App> app;
@@ -183,24 +206,11 @@ TEST_F(ShellWindowTest, ShowMainWindowLaysARestoredWindowOutForItsOwnSize) {
 }
 
 TEST_F(ShellWindowTest, WheelOverAPlayingVideoReachesTheWindowsHandler) {
-    const std::string clip = dir.file("clip.mp4");
-    const std::string command = "ffmpeg -nostdin -loglevel error -y -f lavfi -i "
-                                "testsrc=duration=10:size=320x180:rate=25 -pix_fmt yuv420p '" +
-                                clip + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
     std::unique_ptr<platform::Player> player =
         platform::mpv::createMpvPlayer(ui, 播放器1, MainWindowForm().playerSettings);
     startProgram(*player);
-
-    ui.setLeft(播放器1, 0);
-    ui.setTop(播放器1, 0);
-    ui.setWidth(播放器1, 640);
-    ui.setHeight(播放器1, 360);
-    ui.setVisible(播放器1, true);
-    player->playerSetUrl(clip);
     const platform::PlayerRef controls = player->playerGetControls();
-    ASSERT_TRUE(qt_test::processEventsUntil(
-        [&] { return player->playerGetPosition(controls) > 0.3; }, 10000));
+    playVideo(*player, "testsrc");
 
     ASSERT_FALSE(ui.isVisible(列表框1));
     ASSERT_TRUE(xdotool(QStringList{"mousemove"} + onScreen(播放器1)));
@@ -233,6 +243,40 @@ TEST_F(ShellWindowTest, BarsFollowThePointerAndARestingPointerPaintsNothing) {
         qt_test::processEventsFor(400); // twenty ticks
         EXPECT_EQ(counter.paints, 0);
     }
+}
+
+// The feedback line and the title bar lie over the video; the video shows around their text
+// and pictures, as the background picture does without a video.
+TEST_F(ShellWindowTest, VideoShowsAroundTheFeedbackLinesText) {
+    std::unique_ptr<platform::Player> player =
+        platform::mpv::createMpvPlayer(ui, 播放器1, MainWindowForm().playerSettings);
+    startProgram(*player);
+    showBars();
+    for (const char* message : {"播放 视频一", "播放 视频二", "弹出列表", "隐藏列表"})
+        PushFeedback(*app, message);
+    playVideo(*player, "color=c=0x3060C0");
+    qt_test::processEventsFor(300);
+
+    const QImage shown = ui.window()->grab().toImage();
+    if (const char* keep = std::getenv("YT_KEEP_SCREENSHOT"))
+        shown.save(QString::fromLocal8Bit(keep));
+    const auto isVideo = [](QColor c) {
+        return std::abs(c.red() - 0x30) < 12 && std::abs(c.green() - 0x60) < 12 &&
+               std::abs(c.blue() - 0xC0) < 12;
+    };
+    ASSERT_TRUE(isVideo(shown.pixelColor(600, 200)))
+        << shown.pixelColor(600, 200).name().toStdString();
+
+    const QRect label = ui.widgetOf(控制反馈标签)->geometry();
+    ASSERT_TRUE(QRect(0, 0, 640, 360).contains(label));
+    int video = 0;
+    int text = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x)
+            (isVideo(shown.pixelColor(x, y)) ? video : text) += 1;
+    EXPECT_GT(text, 100) << "the messages are drawn";
+    EXPECT_GT(video, label.width() * label.height() * 3 / 4)
+        << "of " << label.width() * label.height();
 }
 
 } // namespace

@@ -56,6 +56,13 @@ void FakePlayer::playerSetVolume(const platform::PlayerRef&, int value) {
     volume = std::clamp(value, 0, 100);
 }
 
+void FakePlayer::playerPlay(const platform::PlayerRef&) {
+    playing = loaded;
+    // Played to its end, the media starts again from its start.
+    if (loaded && duration > 0 && position >= duration)
+        position = 0;
+}
+
 void FakePlayer::advance(double seconds) {
     if (playing)
         position = std::min(duration, position + seconds);

@@ -21,7 +21,7 @@ class FakePlayer : public platform::Player {
     platform::PlayerRef playerGetSettings() override {
         return {platform::PlayerRef::Kind::Settings, 0};
     }
-    void playerPlay(const platform::PlayerRef&) override { playing = loaded; }
+    void playerPlay(const platform::PlayerRef&) override;
     void playerPause(const platform::PlayerRef&) override { playing = false; }
     double playerGetPosition(const platform::PlayerRef&) override { return position; }
     void playerSetPosition(const platform::PlayerRef&, double seconds) override;

@@ -50,6 +50,11 @@ std::optional<MpvApi> resolveApi(void* library, std::string& problem) {
     resolve(api.command_node_async, "mpv_command_node_async");
     resolve(api.free_node_contents, "mpv_free_node_contents");
     resolve(api.set_property_async, "mpv_set_property_async");
+    resolve(api.render_context_create, "mpv_render_context_create");
+    resolve(api.render_context_set_update_callback, "mpv_render_context_set_update_callback");
+    resolve(api.render_context_update, "mpv_render_context_update");
+    resolve(api.render_context_render, "mpv_render_context_render");
+    resolve(api.render_context_free, "mpv_render_context_free");
     if (resolve.missing() != nullptr) {
         problem = std::string("it has no ") + resolve.missing();
         return std::nullopt;

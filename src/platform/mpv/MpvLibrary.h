@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mpv/client.h>
+#include <mpv/render.h>
 
 #include <initializer_list>
 #include <optional>
@@ -24,6 +25,11 @@ struct MpvApi {
     decltype(&mpv_command_node_async) command_node_async;
     decltype(&mpv_free_node_contents) free_node_contents;
     decltype(&mpv_set_property_async) set_property_async;
+    decltype(&mpv_render_context_create) render_context_create;
+    decltype(&mpv_render_context_set_update_callback) render_context_set_update_callback;
+    decltype(&mpv_render_context_update) render_context_update;
+    decltype(&mpv_render_context_render) render_context_render;
+    decltype(&mpv_render_context_free) render_context_free;
 };
 
 // Opens the first of the named libraries that is a libmpv the player can use and resolves its

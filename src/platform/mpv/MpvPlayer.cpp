@@ -37,6 +37,7 @@ MpvPlayer::~MpvPlayer() {
         return;
     // Once this returns no wakeup runs or will run, so nothing posts any more.
     api_->set_wakeup_callback(ctx_, nullptr, nullptr);
+    renderer_.reset(); // mpv must outlive its renderer
     api_->terminate_destroy(ctx_);
 }
 
@@ -51,7 +52,6 @@ bool MpvPlayer::ensureStarted() {
         return false;
     }
     MpvStartOptions options;
-    options.videoWindow = host_.nativeWindowId(videoControl_);
     options.volume = volume_;
     options.mute = settings_.mute;
     options.stretchToFit = settings_.stretchToFit;
@@ -60,6 +60,7 @@ bool MpvPlayer::ensureStarted() {
         startFailed_ = true;
         return false;
     }
+    renderer_ = MpvRenderer::create(*api_, ctx_, host_, videoControl_);
     // Changes come in the order of observation. When the end is reached mpv also jumps the
     // position to it, and that jump must come after the end, which stops the position there.
     api_->observe_property(ctx_, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
@@ -128,9 +129,14 @@ void MpvPlayer::setPause(bool pause) {
     api_->set_property_async(ctx_, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
-void MpvPlayer::playerPlay(const PlayerRef&) {
-    if (ctx_ != nullptr)
-        setPause(false);
+void MpvPlayer::playerPlay(const PlayerRef& controls) {
+    if (ctx_ == nullptr)
+        return;
+    // A media played to its end stops there, and play starts it again from its start; mpv would
+    // stay at the end.
+    if (media_.duration && playerGetPosition(controls) >= *media_.duration)
+        playerSetPosition(controls, 0);
+    setPause(false);
 }
 
 void MpvPlayer::playerPause(const PlayerRef&) {
@@ -245,16 +251,7 @@ void MpvPlayer::playerSetVolume(const PlayerRef&, int volume) {
 }
 
 void MpvPlayer::onWakeup(void* player) {
-    // On mpv's thread: no mpv call here, only a post to the GUI thread.
-    auto* self = static_cast<MpvPlayer*>(player);
-    if (self->drainPosted_.exchange(true))
-        return;
-    self->host_.postToGuiThread([self, token = self->weakLifeToken_] {
-        if (token.expired())
-            return;
-        self->drainPosted_ = false;
-        self->drainEvents();
-    });
+    static_cast<MpvPlayer*>(player)->wakeup_.request();
 }
 
 void MpvPlayer::drainEvents() {

@@ -3,11 +3,12 @@
 #include "platform/FormDescription.h"
 #include "platform/Player.h"
 #include "platform/VideoHost.h"
+#include "platform/mpv/GuiThreadWakeup.h"
 #include "platform/mpv/MpvLibrary.h"
+#include "platform/mpv/MpvRenderer.h"
 
 #include <mpv/client.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -83,6 +84,7 @@ class MpvPlayer final : public Player {
     PlayerSettingsSpec settings_;
     const MpvApi* api_ = nullptr; // set once libmpv is loaded
     mpv_handle* ctx_ = nullptr;
+    std::unique_ptr<MpvRenderer> renderer_; // nullptr: sound only
     bool startFailed_ = false;
     int volume_;
     bool paused_ = false; // as last asked for
@@ -90,11 +92,8 @@ class MpvPlayer final : public Player {
     std::uint64_t lastSeekTag_ = 0;
     Media media_;
 
-    // A burst of wakeups posts one drain; a drain posted before destruction finds the token
-    // gone and does nothing.
-    std::atomic<bool> drainPosted_{false};
-    std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
-    std::weak_ptr<int> weakLifeToken_ = lifeToken_;
+    // What mpv reports can wait for the progress tick, which reads it.
+    GuiThreadWakeup wakeup_{host_, GuiThreadWakeup::Urgency::WithTimers, [this] { drainEvents(); }};
 };
 
 } // namespace platform::mpv

@@ -26,11 +26,6 @@ constexpr Option kLockedDown[] = {
     {"osd-level", "0"},
     {"input-default-bindings", "no"},
     {"input-builtin-bindings", "no"},
-    // Without these mpv's video window selects pointer and key events itself, and X11 then
-    // delivers them to mpv instead of passing them on to the window of the control.
-    {"input-cursor", "no"},
-    {"input-vo-keyboard", "no"},
-    {"cursor-autohide", "no"},
     {"terminal", "no"},
     {"input-terminal", "no"},
     // The program measures the user's idle time through the screen saver; mpv must not reset it.
@@ -44,12 +39,9 @@ constexpr Option kLockedDown[] = {
     // Cover art of a music file is not video: the control shows video files only.
     {"audio-display", "no"},
     {"hwdec", "no"},
-    // A machine without a GPU (and Xvfb) has only the plain X11 output; one without a sound
-    // device has only the null output, which still plays in real time. The video goes into an
-    // X11 window, so the GPU output tries only its X11 context: probing the others (Vulkan's
-    // display context above all) costs time and can break the process's X11 connection.
-    {"vo", "gpu,x11"},
-    {"gpu-context", "x11egl"},
+    // The video is drawn through the render API into the toolkit's own control. A machine
+    // without a sound device has only the null output, which still plays in real time.
+    {"vo", "libmpv"},
     {"ao", "pipewire,pulse,alsa,null"},
     {"volume-max", "100"},
     // The control plays exactly the local file it is given: a file that is a playlist (a text
@@ -84,11 +76,9 @@ mpv_handle* startMpv(const MpvApi& api, const MpvStartOptions& options) {
         ok = setOption(api, ctx, option.name, option.value) && ok;
     ok = setOption(api, ctx, "volume", std::to_string(options.volume).c_str()) && ok;
     ok = setOption(api, ctx, "mute", options.mute ? "yes" : "no") && ok;
-    ok = setOption(api, ctx, "keepaspect", options.stretchToFit ? "no" : "yes") && ok;
-    if (options.videoWindow != 0) {
-        auto window = static_cast<std::int64_t>(options.videoWindow);
-        ok = api.set_option(ctx, "wid", MPV_FORMAT_INT64, &window) >= 0 && ok;
-    }
+    // Stretched to fit, the video fills the control in its own proportions, with bars where
+    // they differ; otherwise it keeps its own size.
+    ok = setOption(api, ctx, "video-unscaled", options.stretchToFit ? "no" : "yes") && ok;
     const int status = ok ? api.initialize(ctx) : MPV_ERROR_OPTION_ERROR;
     if (status < 0) {
         std::fprintf(stderr, "mpv: cannot start the player: %s\n", api.error_string(status));

@@ -4,22 +4,20 @@
 
 #include <mpv/client.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace platform::mpv {
 
 struct MpvStartOptions {
-    std::uint64_t videoWindow = 0; // the native window to draw video into; 0 for none
     int volume = 50;
     bool mute = false;
     bool stretchToFit = true;
 };
 
 // Creates and initialises a libmpv instance that does only what an embedded media control does:
-// it reads no configuration, runs no scripts, shows nothing of its own and leaves the mouse and
-// the keyboard of its window to the window. nullptr when libmpv cannot be brought up.
+// it reads no configuration, runs no scripts, shows nothing of its own and takes no input; its
+// video goes to the render API. nullptr when libmpv cannot be brought up.
 mpv_handle* startMpv(const MpvApi& api, const MpvStartOptions& options);
 
 // The argument of mpv's loadfile that names path as a local file and nothing else: mpv would take

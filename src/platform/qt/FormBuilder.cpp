@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
@@ -87,8 +86,9 @@ class Builder {
             setUp(*control, spec);
         } else {
             control->shown = spec.visible;
+            // The toolkit's clock runs the timers from their periods.
             if (spec.kind == ControlKind::Timer)
-                createTimer(*control, spec);
+                control->timerPeriod = std::max(0, spec.timerPeriod);
         }
         table_[static_cast<std::size_t>(spec.id)] = std::move(control);
     }
@@ -175,16 +175,6 @@ class Builder {
         QObject::connect(combo, &QComboBox::activated,
                          [raise = raise_, id] { raise(eventOf(EventType::RowSelected, id)); });
         return combo;
-    }
-
-    void createTimer(QtControl& control, const ControlSpec& spec) {
-        control.timer = new QTimer(&window_);
-        const ControlId id = spec.id;
-        QObject::connect(control.timer, &QTimer::timeout,
-                         [raise = raise_, id] { raise(eventOf(EventType::TimerTick, id)); });
-        control.timerPeriod = std::max(0, spec.timerPeriod);
-        if (control.timerPeriod > 0)
-            control.timer->start(control.timerPeriod);
     }
 
     // What every widget of a control has in common.

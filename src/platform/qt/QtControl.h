@@ -1,6 +1,6 @@
 #pragma once
 
-// One control of the window as the toolkit keeps it: the widget or timer that stands for it and
+// One control of the window as the toolkit keeps it: the widget that stands for it and
 // the properties that the program reads back exactly as it wrote them.
 
 #include "platform/FormDescription.h"
@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-class QTimer;
 class QWidget;
 
 namespace platform::qt {
@@ -22,7 +21,6 @@ struct QtControl {
     ControlId id = kWindow;
     ControlKind kind = ControlKind::Label;
     QWidget* widget = nullptr; // none for timers, drop targets and common dialogs
-    QTimer* timer = nullptr;
     QRect place;       // as the program set it: a widget cannot take a negative size
     bool shown = true; // of a control without a widget
     std::string caption;

@@ -8,6 +8,7 @@
 #include "platform/qt/QtBytes.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TimerClock.h"
 #include "platform/qt/VideoSurface.h"
 
 #include <QApplication>
@@ -67,9 +68,21 @@ void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
     desktop_->setWindow(window_.get());
 
     const RaiseEvent raiseEvent = [this](const Event& event) { raise(event); };
+    timers_ = std::make_unique<TimerClock>(
+        [this](ControlId id) {
+            Event tick;
+            tick.type = EventType::TimerTick;
+            tick.control = id;
+            raise(tick);
+        },
+        tickTasks_);
     mouse_ = std::make_unique<MouseInput>(raiseEvent);
     mouse_->watch(window_.get(), kWindow, window_.get(), MouseOptions{});
     controls_ = buildControls(form, *window_, *mouse_, raiseEvent);
+    for (const auto& c : controls_) {
+        if (c && c->kind == ControlKind::Timer)
+            timers_->start(c->id, c->timerPeriod);
+    }
     buildMenu(form);
 
     keys_ = std::make_unique<KeyInput>(
@@ -135,10 +148,7 @@ void QtToolkit::destroyWindow() {
     if (destroyed_ || !window_)
         return;
     destroyed_ = true;
-    for (const auto& c : controls_) {
-        if (c && c->timer)
-            c->timer->stop();
-    }
+    timers_->stopAll();
     if (menu_)
         menu_->close();
     window_->hide();
@@ -184,17 +194,33 @@ QWidget* QtToolkit::widgetOf(ControlId id) const {
 
 // --- VideoHost ---
 
-std::uint64_t QtToolkit::nativeWindowId(ControlId id) {
+// The player may outlive the window: with the window gone its frames go nowhere.
+VideoSurface* QtToolkit::videoSurface(ControlId id) const {
     if (!window_)
-        return 0;
-    QtControl& player = control(id);
-    if (player.kind == ControlKind::MediaPlayer)
-        return static_cast<VideoSurface*>(player.widget)->nativeId();
-    return static_cast<std::uint64_t>(widget(id).winId());
+        return nullptr;
+    const QtControl& player = control(id);
+    if (player.kind != ControlKind::MediaPlayer)
+        throw std::logic_error("control " + std::to_string(id) + " shows no video");
+    return static_cast<VideoSurface*>(player.widget);
+}
+
+void QtToolkit::setVideoFrames(ControlId id, VideoFrames* frames) {
+    if (VideoSurface* surface = videoSurface(id))
+        surface->setFrames(frames);
+}
+
+void QtToolkit::videoFrameReady(ControlId id) {
+    if (VideoSurface* surface = videoSurface(id))
+        surface->frameReady();
 }
 
 void QtToolkit::postToGuiThread(std::function<void()> task) {
     QMetaObject::invokeMethod(application_.get(), std::move(task), Qt::QueuedConnection);
+}
+
+void QtToolkit::postToGuiThreadWithTimers(std::function<void()> task) {
+    if (!tickTasks_.take(task))
+        postToGuiThread(std::move(task));
 }
 
 // --- the desktop around the window ---

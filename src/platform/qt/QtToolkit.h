@@ -7,6 +7,7 @@
 #include "platform/Toolkit.h"
 #include "platform/VideoHost.h"
 #include "platform/qt/QtControl.h"
+#include "platform/qt/TickTasks.h"
 
 #include <QPointer>
 #include <QRect>
@@ -25,6 +26,8 @@ class KeyInput;
 class MainWindow;
 class MouseInput;
 class QtDesktop;
+class TimerClock;
+class VideoSurface;
 
 class QtToolkit : public Toolkit, public VideoHost {
   public:
@@ -123,8 +126,10 @@ class QtToolkit : public Toolkit, public VideoHost {
     std::uint32_t getTickCount() const override;
 
     // --- VideoHost ---
-    std::uint64_t nativeWindowId(ControlId id) override;
+    void setVideoFrames(ControlId id, VideoFrames* frames) override;
+    void videoFrameReady(ControlId id) override;
     void postToGuiThread(std::function<void()> task) override;
+    void postToGuiThreadWithTimers(std::function<void()> task) override;
 
     // For tests and the desktop: the window and the widget of a control (none for timers).
     QWidget* window() const;
@@ -135,6 +140,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     void raise(const Event& event);
     QtControl& control(ControlId id);
     const QtControl& control(ControlId id) const;
+    VideoSurface* videoSurface(ControlId id) const;
     // The control's widget; throws for a control that has none.
     QWidget& widget(ControlId id) const;
     QRect placeOf(ControlId id) const;
@@ -153,6 +159,8 @@ class QtToolkit : public Toolkit, public VideoHost {
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<MouseInput> mouse_;
     std::unique_ptr<KeyInput> keys_;
+    TickTasks tickTasks_; // outlives every window's clock
+    std::unique_ptr<TimerClock> timers_;
     std::unique_ptr<QMenu> menu_;
     std::map<MenuItemId, QAction*> menuItems_;
     ControlTable controls_;

@@ -8,11 +8,11 @@
 #include "platform/qt/PictureButton.h"
 #include "platform/qt/QtBytes.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/TimerClock.h"
 
 #include <QAbstractButton>
 #include <QProgressBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -84,18 +84,18 @@ int QtToolkit::getTimerPeriod(ControlId id) const {
 
 void QtToolkit::setTimerPeriod(ControlId id, int milliseconds) {
     QtControl& c = control(id);
-    if (c.timer == nullptr)
+    if (c.kind != ControlKind::Timer)
         return;
     milliseconds = std::max(0, milliseconds);
     // The same period leaves a running countdown alone: constant mouse movement sets the
     // title-bar timer to 20 ms all the time and must not keep postponing its ticks.
-    if (milliseconds == c.timerPeriod && (milliseconds == 0 || c.timer->isActive()))
+    if (milliseconds == c.timerPeriod && (milliseconds == 0 || timers_->isRunning(id)))
         return;
     c.timerPeriod = milliseconds;
     if (milliseconds == 0)
-        c.timer->stop();
+        timers_->stop(id);
     else if (!destroyed_)
-        c.timer->start(milliseconds);
+        timers_->start(id, milliseconds);
 }
 
 bool QtToolkit::isChecked(ControlId id) const {

@@ -1,0 +1,102 @@
+#include "platform/qt/TimerClock.h"
+
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr qint64 kGrid = 10;
+
+// The first tick of a timer started now: one period on, moved up to the grid when the period
+// fits it.
+qint64 firstDue(qint64 now, int period) {
+    const qint64 due = now + period;
+    return period % kGrid == 0 ? (due + kGrid - 1) / kGrid * kGrid : due;
+}
+
+} // namespace
+
+TimerClock::TimerClock(std::function<void(ControlId)> tick, TickTasks& tasks)
+    : tick_(std::move(tick)), tasks_(tasks) {
+    clock_.start();
+}
+
+TimerClock::~TimerClock() {
+    tasks_.setTickComing(false);
+}
+
+void TimerClock::start(ControlId id, int milliseconds) {
+    if (milliseconds <= 0) {
+        stop(id);
+        return;
+    }
+    const qint64 due = firstDue(clock_.elapsed(), milliseconds);
+    auto found = std::find_if(running_.begin(), running_.end(),
+                              [id](const Running& timer) { return timer.id == id; });
+    if (found != running_.end())
+        *found = {id, milliseconds, due};
+    else
+        running_.push_back({id, milliseconds, due});
+    rearm();
+}
+
+void TimerClock::stop(ControlId id) {
+    std::erase_if(running_, [id](const Running& timer) { return timer.id == id; });
+    rearm();
+}
+
+void TimerClock::stopAll() {
+    running_.clear();
+    rearm();
+}
+
+bool TimerClock::isRunning(ControlId id) const {
+    return std::any_of(running_.begin(), running_.end(),
+                       [id](const Running& timer) { return timer.id == id; });
+}
+
+void TimerClock::rearm() {
+    tasks_.setTickComing(std::any_of(running_.begin(), running_.end(), [](const Running& timer) {
+        return timer.period <= kShortPeriod;
+    }));
+    if (running_.empty()) {
+        wake_.stop();
+        return;
+    }
+    qint64 next = running_.front().due;
+    for (const Running& timer : running_)
+        next = std::min(next, timer.due);
+    wake_.start(static_cast<int>(std::max<qint64>(0, next - clock_.elapsed())), Qt::PreciseTimer,
+                this);
+}
+
+void TimerClock::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != wake_.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    // Qt's millisecond clock and this one may round apart: a tick due within the next
+    // millisecond is taken now rather than with a wakeup of its own.
+    const qint64 now = clock_.elapsed() + 1;
+    std::vector<ControlId> due;
+    for (Running& timer : running_) {
+        if (timer.due > now)
+            continue;
+        due.push_back(timer.id);
+        // Ticks missed while the thread was busy are dropped, as Windows drops them; the timer
+        // keeps its phase.
+        timer.due += (now - timer.due) / timer.period * timer.period + timer.period;
+    }
+    rearm();
+    tasks_.run();
+    for (ControlId id : due) {
+        // A handler of this round may have stopped a later timer.
+        if (isRunning(id))
+            tick_(id);
+    }
+}
+
+} // namespace platform::qt
