@@ -469,6 +469,26 @@ TEST_F(QtToolkitTest, TimersDueTogetherTickInOneWakeup) {
     EXPECT_GE(shared, slow.size() * 3 / 4) << "of " << slow.size();
 }
 
+// A lone timer keeps its rate while its wakeups repeat: no tick is doubled or lost when the
+// clock leaves the armed Qt timer running, and none when the other timer comes and goes.
+TEST_F(QtToolkitTest, ALoneTimerKeepsItsRate) {
+    std::size_t ticks = 0;
+    sink.onEvent = [&](const Event& event) {
+        ticks += event.type == EventType::TimerTick && event.control == kTimer;
+    };
+    ui.setTimerPeriod(kRunningTimer, 0);
+    ui.setTimerPeriod(kTimer, 10);
+    processEventsFor(150);
+    ui.setTimerPeriod(kRunningTimer, 20);
+    processEventsFor(50);
+    ui.setTimerPeriod(kRunningTimer, 0);
+    processEventsFor(100);
+    ui.setTimerPeriod(kTimer, 0);
+    // 30 ticks in 300 ms; a busy machine may make the thread miss a few.
+    EXPECT_LE(ticks, 30u);
+    EXPECT_GE(ticks, 20u);
+}
+
 // A task that may wait for a tick runs in the wakeup of the next one; with no short timer
 // running it runs at once.
 TEST_F(QtToolkitTest, TasksThatMayWaitRunWithTheNextTick) {

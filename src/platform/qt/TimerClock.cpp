@@ -69,8 +69,14 @@ void TimerClock::rearm() {
     qint64 next = running_.front().due;
     for (const Running& timer : running_)
         next = std::min(next, timer.due);
-    wake_.start(static_cast<int>(std::max<qint64>(0, next - clock_.elapsed())), Qt::PreciseTimer,
-                this);
+    // A Qt timer repeats: one whose next timeout is already the next tick is left as it is, since
+    // arming it anew registers it with the event loop again, on every tick of a lone timer.
+    if (wake_.isActive() && wakeInterval_ > 0 && wakeDue_ == next)
+        return;
+    const qint64 now = clock_.elapsed();
+    wakeInterval_ = std::max<qint64>(0, next - now);
+    wakeDue_ = now + wakeInterval_;
+    wake_.start(static_cast<int>(wakeInterval_), Qt::PreciseTimer, this);
 }
 
 void TimerClock::timerEvent(QTimerEvent* event) {
@@ -81,6 +87,10 @@ void TimerClock::timerEvent(QTimerEvent* event) {
     // Qt's millisecond clock and this one may round apart: a tick due within the next
     // millisecond is taken now rather than with a wakeup of its own.
     const qint64 now = clock_.elapsed() + 1;
+    // Qt times the repeat from this timeout, unless it came a whole interval late: then from now.
+    wakeDue_ += wakeInterval_;
+    if (wakeDue_ <= now)
+        wakeDue_ = -1;
     std::vector<ControlId> due;
     for (Running& timer : running_) {
         if (timer.due > now)

@@ -47,6 +47,9 @@ class TimerClock final : public QObject {
     std::vector<Running> running_; // in the order started
     QElapsedTimer clock_;
     QBasicTimer wake_;
+    // wake_ repeats with this interval; its next timeout on clock_, or -1 when it must be re-armed.
+    qint64 wakeInterval_ = 0;
+    qint64 wakeDue_ = -1;
 };
 
 } // namespace platform::qt
