@@ -187,6 +187,9 @@ xdotool click 1
 wait_for is_viewable || fail "a click on the icon did not bring the window back"
 wait_for in_client_list || fail "the window came back without its taskbar entry"
 skips_taskbar && fail "the window came back without its taskbar entry"
+# Hidden, it had lost the focus; back, it takes it again, so that the keys reach it.
+has_focus() { [[ $(xdotool getwindowfocus) == "$window" ]]; }
+wait_for has_focus || fail "the window came back from the icon without the focus"
 
 # Hidden again, 显示主窗口 brings it back too.
 open_tray_menu
@@ -204,8 +207,18 @@ open_menu_at $((X + 250)) $((Y + 150))
 screenshot menu_window.png "$X" "$Y" "$WIDTH" "$HEIGHT"
 close_menu
 
-# The notification area goes away while the icon exists: closing minimises instead.
+# The notification area goes away while the window is hidden in it: the window is minimised
+# with its taskbar entry, so that there is still a way back to it.
+press_title_button $CLOSE_BUTTON
+wait_for is_unmapped || fail "关闭 did not hide the window"
 stop_trayer
+wait_for is_iconic || fail "the window stayed hidden after the notification area went away"
+in_client_list || fail "the minimised window is not in the window manager's list"
+skips_taskbar && fail "the minimised window has no taskbar entry"
+xdotool windowactivate "$window"
+wait_for is_normal || fail "the minimised window could not be brought back"
+
+# With the notification area gone, closing minimises instead.
 open_menu_at $((X + 300)) $((Y + 200))
 choose_item $FIRST_ITEM # 关闭主窗口
 wait_for is_iconic || fail "with the notification area gone the window was not minimised"

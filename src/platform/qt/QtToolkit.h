@@ -18,6 +18,7 @@
 class QAction;
 class QApplication;
 class QMenu;
+class QTimer;
 class QWidget;
 
 namespace platform::qt {
@@ -153,6 +154,9 @@ class QtToolkit : public Toolkit, public VideoHost {
     // Waits, painting and ticking but leaving user input queued, until the window manager has
     // answered a request for a new state by a new geometry (at most a second).
     void waitForNewGeometry(const QRect& before);
+    // While the window is hidden to the tray, minimises it should the notification area go
+    // away, which would leave no way back to it.
+    void watchNotificationArea();
 
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QtDesktop> desktop_;
@@ -162,6 +166,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     TickTasks tickTasks_; // outlives every window's clock
     std::unique_ptr<TimerClock> timers_;
     std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QTimer> trayWatch_;
     std::map<MenuItemId, QAction*> menuItems_;
     ControlTable controls_;
     EventSink* sink_ = nullptr;

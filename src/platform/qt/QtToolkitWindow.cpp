@@ -92,11 +92,15 @@ void QtToolkit::setVisible(ControlId id, bool shown) {
     if (id == kWindow) {
         if (!window_ || window_->isVisible() == shown)
             return;
-        if (shown)
+        if (shown) {
+            // Shown again from the tray, the window takes the focus, so that the keys reach it.
             window_->show();
-        else if (desktop_->hasNotificationArea())
+            window_->raise();
+            window_->activateWindow();
+        } else if (desktop_->hasNotificationArea()) {
             window_->hide();
-        else
+            watchNotificationArea();
+        } else
             window_->showMinimized(); // without a tray a hidden window could never come back
         return;
     }
@@ -112,6 +116,24 @@ void QtToolkit::setVisible(ControlId id, bool shown) {
 void QtToolkit::setBackgroundPicture(Bytes picture) {
     if (window_)
         window_->setBackgroundPicture(copyBytes(picture));
+}
+
+void QtToolkit::watchNotificationArea() {
+    // No signal tells that the notification area has gone; a look each second is cheap.
+    constexpr int kLookEveryMilliseconds = 1000;
+    if (!trayWatch_) {
+        trayWatch_ = std::make_unique<QTimer>();
+        QObject::connect(trayWatch_.get(), &QTimer::timeout, [this] {
+            if (destroyed_ || !window_ || window_->isVisible()) {
+                trayWatch_->stop();
+            } else if (!desktop_->hasNotificationArea()) {
+                trayWatch_->stop();
+                window_->showMinimized();
+                platform::qt::setShownInTaskbar(*window_, true);
+            }
+        });
+    }
+    trayWatch_->start(kLookEveryMilliseconds);
 }
 
 // What the window manager reports: a minimise from the taskbar reads as minimised too.
