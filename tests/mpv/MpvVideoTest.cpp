@@ -69,6 +69,21 @@ TEST_F(MpvVideoTest, VideoIsDrawnIntoTheControlInItsOwnProportions) {
     }
 }
 
+// Drawing a frame on the GUI thread takes only the drawing: the thread is not held until the
+// frame's display time, which would leave it blocked for most of each frame's period and the
+// window slow to answer while a video plays (it was 96 % of the time at 25 frames a second).
+// The bound is loose on purpose: it tells blocking from drawing, even on a loaded machine.
+TEST_F(MpvVideoTest, DrawingAFrameDoesNotHoldTheGuiThreadUntilItIsDue) {
+    play("blue-4x3.mp4");
+    const int drawnBefore = host.framesDrawn;
+    host.timeDrawing = {};
+    const auto start = std::chrono::steady_clock::now();
+    host.runFor(1500ms);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(host.framesDrawn - drawnBefore, 20);
+    EXPECT_LT(host.timeDrawing, elapsed / 2);
+}
+
 TEST_F(MpvVideoTest, AnAudioFileDrawsNoFrames) {
     play("tone.mp3");
     host.runFor(300ms);

@@ -6,7 +6,9 @@ using Clock = std::chrono::steady_clock;
 
 void TestVideoHost::videoFrameReady(platform::ControlId) {
     pixels.assign(static_cast<std::size_t>(frameWidth) * frameHeight, 0);
+    const auto start = Clock::now();
     frames->drawFrame(pixels.data(), frameWidth, frameHeight, frameWidth * sizeof(std::uint32_t));
+    timeDrawing += Clock::now() - start;
     ++framesDrawn;
 }
 

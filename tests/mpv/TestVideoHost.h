@@ -35,6 +35,7 @@ class TestVideoHost final : public platform::VideoHost {
 
     platform::VideoFrames* frames = nullptr;
     int framesDrawn = 0;
+    std::chrono::steady_clock::duration timeDrawing{}; // spent in the player's drawFrame
     int frameWidth = 320;
     int frameHeight = 180;
     std::vector<std::uint32_t> pixels; // the last frame drawn, 0xXXRRGGBB row by row

@@ -49,9 +49,15 @@ void MpvRenderer::takeUpdate() {
 void MpvRenderer::drawFrame(void* pixels, int width, int height, std::size_t stride) {
     int size[2] = {width, height};
     char format[] = "bgr0";
+    // mpv would otherwise hold the GUI thread here until the frame's display time, most of
+    // every frame's period; its video thread waits for that time instead (video-timing-offset).
+    int waitForDisplayTime = 0;
     mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_SW_SIZE, size},      {MPV_RENDER_PARAM_SW_FORMAT, format},
-        {MPV_RENDER_PARAM_SW_STRIDE, &stride}, {MPV_RENDER_PARAM_SW_POINTER, pixels},
+        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &waitForDisplayTime},
+        {MPV_RENDER_PARAM_SW_SIZE, size},
+        {MPV_RENDER_PARAM_SW_FORMAT, format},
+        {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+        {MPV_RENDER_PARAM_SW_POINTER, pixels},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     if (api_.render_context_render(render_, params) < 0)

@@ -42,6 +42,9 @@ constexpr Option kLockedDown[] = {
     // The video is drawn through the render API into the toolkit's own control. A machine
     // without a sound device has only the null output, which still plays in real time.
     {"vo", "libmpv"},
+    // The video thread hands each frame over at its display time, so that drawing it on the GUI
+    // thread never waits for that time.
+    {"video-timing-offset", "0"},
     {"ao", "pipewire,pulse,alsa,null"},
     {"volume-max", "100"},
     // The control plays exactly the local file it is given: a file that is a playlist (a text
