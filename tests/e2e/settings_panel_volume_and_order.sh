@@ -77,7 +77,7 @@ xdotool mousemove $((panel_left + 248)) $((panel_top + 40)) mousedown 1
 has_risen() { (($(stored sound) > volume_before)); }
 wait_for has_risen || fail "holding + again did not raise the volume"
 xdotool key Home
-window_hidden() { ! xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗'; }
+window_hidden() { ! main_window_of "$app_pid"; }
 wait_for window_hidden || fail "Home did not hide the window"
 xdotool mouseup 1
 held_at=$(stored sound)

@@ -17,7 +17,7 @@ source "$(dirname "$0")/support/e2e_common.sh"
 start_window_manager
 : >"$work/app/config/set.ini"
 start_program
-window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
+window=$(main_window_of "$app_pid")
 
 geometry_is() { # x y width height
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -162,7 +162,7 @@ stop_program
 start_compositor
 printf '[set]\ntmd=128\n' >"$work/app/config/set.ini"
 start_program
-window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
+window=$(main_window_of "$app_pid")
 xprop -id "$window" _NET_WM_WINDOW_OPACITY | grep -q '= 2155905152' ||
     fail "the window's opacity is $(xprop -id "$window" _NET_WM_WINDOW_OPACITY), not 128/255"
 # Half transparent, the window's middle is halfway between its opaque colour and the

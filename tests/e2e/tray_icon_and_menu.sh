@@ -29,7 +29,7 @@ stop_trayer() {
     trayer_pid=
 }
 
-main_window() { xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1; }
+main_window() { main_window_of "$app_pid"; }
 
 # The window ids of the program's mapped windows other than the main window: the tray icon
 # and, while one is open, the menu.

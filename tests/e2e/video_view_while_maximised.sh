@@ -17,7 +17,7 @@ ffmpeg -loglevel error -y -f lavfi -i testsrc=size=320x240:rate=25:duration=30 \
 write_playlist "$work/media/video.mp4"
 printf '[set]\nmvyn=yes\n' >"$work/app/config/set.ini"
 start_program
-window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
+window=$(main_window_of "$app_pid")
 x0=$X y0=$Y
 
 geometry_is() { # x y width height

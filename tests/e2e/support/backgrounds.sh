@@ -38,7 +38,7 @@ setting() { # key
 # once one shows.
 other_window() {
     local main window
-    main=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
+    main=$(main_window_of "$app_pid")
     for window in $(xdotool search --onlyvisible --pid "$app_pid" --name '.'); do
         if [[ $window != "$main" ]]; then
             echo "$window"
@@ -89,6 +89,6 @@ type_into_dialog() { # window text
 # The main window's place and size now.
 read_window_geometry() {
     local window
-    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
+    window=$(main_window_of "$app_pid")
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }

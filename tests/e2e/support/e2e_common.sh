@@ -84,15 +84,29 @@ write_playlist() { # path...
     } >"$file"
 }
 
+# The program's main window: its visible window named 悦听小窗 that is larger than an icon. The
+# notification-area icon's window can match the name too, and a search lists windows in
+# stacking order, so the first match is not always the main window.
+main_window_of() { # pid
+    local w size
+    for w in $(xdotool search --onlyvisible --pid "$1" --name '悦听小窗'); do
+        size=$(xdotool getwindowgeometry "$w" | awk '/Geometry:/ {print $2}')
+        if ((${size%x*} > 100 && ${size#*x} > 100)); then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # Starts the program (with the arguments given, which it should ignore); X, Y, WIDTH and HEIGHT
 # then hold its window's place and size.
 start_program() {
     "$work/app/yueting" "$@" >>"$work/program.log" 2>&1 &
     app_pid=$!
-    wait_for xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' ||
-        fail "the main window did not appear"
+    wait_for main_window_of "$app_pid" || fail "the main window did not appear"
     local window
-    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '悦听小窗' | head -1)
+    window=$(main_window_of "$app_pid")
     # The window shows once its start-up has centred it; the check says so.
     wait_for window_is_centred "$window" || fail "the main window was not centred"
     wait_for is_still "${WIDTH}x${HEIGHT}+$X+$Y" || fail "the main window did not settle"
