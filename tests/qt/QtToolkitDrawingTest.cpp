@@ -154,7 +154,9 @@ TEST_F(QtToolkitTest, AShapeBoxHoldsAndHidesItsControls) {
 
 TEST_F(QtToolkitTest, PictureButtonShowsItsPictureCentredAndTheHotOneUnderTheMouse) {
     const QPoint centre = centreOf(kButton);
-    EXPECT_EQ(pixelAt(centre), 0x000000FFu);                 // red
+    // The display's pointer stays where the test before this one left it.
+    pointerTo(QPoint(300, 150));
+    EXPECT_TRUE(processEventsUntil([&] { return pixelAt(centre) == 0x000000FFu; })); // red
     EXPECT_TRUE(near(pixelAt(QPoint(121, 41)), 0x00282828)); // outside the 16 x 16 picture
     pointerTo(centre);
     EXPECT_TRUE(processEventsUntil([&] { return pixelAt(centre) == 0x00FF0000u; })); // blue

@@ -252,6 +252,10 @@ TEST_F(ShellWindowTest, VideoShowsAroundTheFeedbackLinesText) {
         platform::mpv::createMpvPlayer(ui, 播放器1, MainWindowForm().playerSettings);
     startProgram(*player);
     showBars();
+    // The idle check hides the feedback line once the display has had no input for three
+    // seconds, which depends on the tests that ran before this one.
+    ui.setTimerPeriod(空闲时钟, 0);
+    ui.setVisible(控制反馈标签, true);
     for (const char* message : {"播放 视频一", "播放 视频二", "弹出列表", "隐藏列表"})
         PushFeedback(*app, message);
     playVideo(*player, "color=c=0x3060C0");
