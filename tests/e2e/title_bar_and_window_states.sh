@@ -28,7 +28,7 @@ has_state() { xprop -id "$window" _NET_WM_STATE | grep -q "$1"; }
 # --- the title bar follows the pointer ---
 move_mouse_away
 wait_for title_bar_parked || fail "the title bar is in view with the pointer away"
-opaque=$(screen_pixel $((1920 / 2)) $((1080 / 2))) # the middle of the centred window
+opaque=$(screen_colour $((1920 / 2)) $((1080 / 2))) # the middle of the centred window
 xdotool mousemove $((X + WIDTH / 2)) $((Y + 23))
 wait_for title_bar_in_view || fail "the title bar did not come into view in row 23"
 import -window root "$work/title-bar.png"
@@ -92,7 +92,7 @@ wait_for window_state_is Normal || fail "the window did not come back"
 tab_height=$((HEIGHT / 13))
 tab_top=$(((HEIGHT - 3 * tab_height - 2) / 2))
 tab_corner_x=$((X + WIDTH / 8 - 3)) tab_corner_y=$((Y + tab_top + 2))
-tab_is_grey() { [[ $(screen_pixel "$tab_corner_x" "$tab_corner_y") == '#979090' ]]; }
+tab_is_grey() { [[ $(screen_colour "$tab_corner_x" "$tab_corner_y") == 979090 ]]; }
 # The tabs come into view when the pointer reaches the left edge; the next move over a tab
 # lights it, as the user's hand keeps moving.
 hover_tab() {
@@ -101,7 +101,7 @@ hover_tab() {
 }
 xdotool mousemove $((X + 3)) $((Y + tab_top + tab_height / 2))
 wait_for hover_tab ||
-    fail "the side tab is $(screen_pixel $tab_corner_x $tab_corner_y) under the pointer, not grey"
+    fail "the side tab is $(screen_colour $tab_corner_x $tab_corner_y) under the pointer, not grey"
 import -window root "$work/side-tab-grey.png"
 xdotool mousemove $((X + 3)) $((Y + HEIGHT - 60))
 tab_not_grey() { ! tab_is_grey; }
@@ -127,8 +127,8 @@ import -window root "$work/settings-panel.png"
 
 # --- the list panel closes after three seconds without input ---
 list_x=$((X + WIDTH / 2 - 20)) list_y=$((Y + HEIGHT / 2))
-closed=$(screen_signature "$list_x" "$list_y" 10 10)
-list_closed() { [[ $(screen_signature "$list_x" "$list_y" 10 10) == "$closed" ]]; }
+closed=$(screen_sum "10x10+$list_x+$list_y")
+list_closed() { [[ $(screen_sum "10x10+$list_x+$list_y") == "$closed" ]]; }
 list_open() { ! list_closed; }
 # Timed from just before the wheel that opens the panel, the user's last input: on a busy
 # machine seeing the panel open and settle can take a good part of the three seconds.
@@ -147,8 +147,8 @@ press_title_button 49
 wait_for geometry_is 0 0 1920 1080 || fail "maximised again, the window is at $X,$Y"
 xdotool mousemove 960 540
 wait_for title_bar_parked || fail "the title bar stayed in view on the maximised window"
-corner=$(screen_signature 0 0 60 60)
-menu_shown() { [[ $(screen_signature 0 0 60 60) != "$corner" ]]; }
+corner=$(screen_sum 60x60+0+0)
+menu_shown() { [[ $(screen_sum 60x60+0+0) != "$corner" ]]; }
 xdotool key alt+space # openbox's window menu, at the window's corner
 wait_for menu_shown || fail "openbox's window menu did not open"
 xdotool key Down Down Down Return # its third item: Restore
@@ -169,15 +169,15 @@ xprop -id "$window" _NET_WM_WINDOW_OPACITY | grep -q '= 2155905152' ||
 # compositor's backdrop, as seen beside the window.
 half_bright() {
     local now backdrop
-    now=$(screen_pixel $((1920 / 2)) $((1080 / 2)))
-    backdrop=$(screen_pixel 5 5)
-    for i in 1 3 5; do
+    now=$(screen_colour $((1920 / 2)) $((1080 / 2)))
+    backdrop=$(screen_colour 5 5)
+    for i in 0 2 4; do
         local o=$((16#${opaque:i:2})) n=$((16#${now:i:2})) b=$((16#${backdrop:i:2}))
         ((2 * n >= o + b - 4 && 2 * n <= o + b + 4)) || return 1
     done
 }
 wait_for half_bright ||
-    fail "the window's middle is $(screen_pixel $((1920 / 2)) $((1080 / 2))), opaque $opaque, \
-backdrop $(screen_pixel 5 5)"
+    fail "the window's middle is $(screen_colour $((1920 / 2)) $((1080 / 2))), opaque $opaque, \
+backdrop $(screen_colour 5 5)"
 import -window root "$work/half-transparent.png"
 echo "PASS: title bar, drag, maximise and restore, fixed size, minimise, side tab, idle, transparency"

@@ -154,8 +154,8 @@ wait_for icon_is_docked || fail "the icon did not appear in the notification are
 geometry_of "$icon"
 screenshot tray.png $((WX - 40)) $((WY - 8)) $((WW + 48)) $((WH + 8))
 # The icon is a green disc: left of its middle it is green.
-colour=$(screen_pixel $((WX + WW / 2 - 6)) $((WY + WH / 2)))
-red=$((16#${colour:1:2})) green=$((16#${colour:3:2})) blue=$((16#${colour:5:2}))
+colour=$(screen_colour $((WX + WW / 2 - 6)) $((WY + WH / 2)))
+red=$((16#${colour:0:2})) green=$((16#${colour:2:2})) blue=$((16#${colour:4:2}))
 ((green > 120 && red < 100 && blue < 150)) || fail "the icon does not look green: $colour"
 
 # The menu at the icon, with the window on the screen.

@@ -25,8 +25,8 @@ geometry_is() { # x y width height
     ((X == $1 && Y == $2 && WIDTH == $3 && HEIGHT == $4))
 }
 title_bar_in_view() {
-    [[ $(screen_pixel $((X + WIDTH / 2)) $((Y + 2))) == \
-        $(screen_pixel $((X + 30)) $((Y + HEIGHT - 30))) ]]
+    [[ $(screen_colour $((X + WIDTH / 2)) $((Y + 2))) == \
+        $(screen_colour $((X + 30)) $((Y + HEIGHT - 30))) ]]
 }
 
 # The maximise button's left edge lies 49 pixels from the window's right edge.

@@ -192,8 +192,8 @@ start_window_manager() {
 # In view, the title bar takes the colour of the screen near the window's bottom-left corner;
 # parked above the window, the picture shows there instead.
 title_bar_in_view() {
-    [[ $(screen_pixel $((X + WIDTH / 2)) $((Y + 2))) == \
-        $(screen_pixel $((X + 30)) $((Y + HEIGHT - 30))) ]]
+    [[ $(screen_colour $((X + WIDTH / 2)) $((Y + 2))) == \
+        $(screen_colour $((X + 30)) $((Y + HEIGHT - 30))) ]]
 }
 title_bar_parked() { ! title_bar_in_view; }
 
@@ -217,12 +217,3 @@ start_compositor() {
     xcompmgr >>"$work/xcompmgr.log" 2>&1 &
 }
 
-# The screen pixel at x y as #RRGGBB.
-screen_pixel() { # x y
-    import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'
-}
-
-# A checksum of what the screen shows in a rectangle.
-screen_signature() { # x y width height
-    import -window root -crop "${3}x${4}+$1+$2" +repage -format '%#' info:
-}
