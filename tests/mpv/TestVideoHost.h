@@ -24,6 +24,7 @@ class TestVideoHost final : public platform::VideoHost {
     void postToGuiThreadWithTimers(std::function<void()> task) override {
         postToGuiThread(std::move(task));
     }
+    void playerReported() override { ++reports; }
 
     void runFor(std::chrono::milliseconds duration);
     // Runs until done() holds; false when it still does not after the timeout.
@@ -35,6 +36,7 @@ class TestVideoHost final : public platform::VideoHost {
 
     platform::VideoFrames* frames = nullptr;
     int framesDrawn = 0;
+    int reports = 0;                                   // playerReported calls
     std::chrono::steady_clock::duration timeDrawing{}; // spent in the player's drawFrame
     int frameWidth = 320;
     int frameHeight = 180;

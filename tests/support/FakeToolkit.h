@@ -30,6 +30,7 @@ class FakeToolkit : public platform::Toolkit {
         int barPosition = 0;
         std::vector<std::string> items;
         int timerPeriod = 0;
+        int timerRest = 0; // the rest last asked for; ended by any event and by a new period
         std::vector<std::uint8_t> normalPicture, hotPicture; // copies, as the interface promises
         std::string dialogFileName;
         int revealedRow = -1;
@@ -89,6 +90,7 @@ class FakeToolkit : public platform::Toolkit {
     void setShownInTaskbar(bool shown) override { shownInTaskbar = shown; }
     int getTimerPeriod(platform::ControlId id) const override { return inside(id).timerPeriod; }
     void setTimerPeriod(platform::ControlId id, int ms) override;
+    void restTimer(platform::ControlId id, int ms) override;
     bool isChecked(platform::ControlId id) const override { return inside(id).checked; }
     void setChecked(platform::ControlId id, bool value) override;
     int getSelectedRow(platform::ControlId id) const override { return inside(id).selectedRow; }

@@ -263,12 +263,20 @@ void MpvPlayer::onWakeup(void* player) {
 }
 
 void MpvPlayer::drainEvents() {
+    // Most of what mpv sends while a file plays is the position moving on within its second,
+    // which changes no answer's whole seconds; anything else may change what the host shows.
+    const double wholeSecondsBefore = std::floor(media_.position);
+    bool reported = false;
     for (;;) {
         const mpv_event* event = api_->wait_event(ctx_, 0);
         if (event->event_id == MPV_EVENT_NONE)
-            return;
+            break;
+        if (event->event_id != MPV_EVENT_PROPERTY_CHANGE || event->reply_userdata != kTimePos)
+            reported = true;
         handleEvent(*event);
     }
+    if (reported || std::floor(media_.position) != wholeSecondsBefore)
+        host_.playerReported();
 }
 
 void MpvPlayer::handleEvent(const mpv_event& event) {
