@@ -165,7 +165,7 @@ double MpvPlayer::clockPosition() const {
         heard += std::chrono::duration<double>(SteadyClock::now() - *clock.since).count();
     if (!media_.draining)
         heard = std::min(heard, media_.reportedSeconds + 1 + kAheadOfReports);
-    return heard;
+    return std::max(heard, clock.held);
 }
 
 // The clock runs while the file plays: from the start of playback, or the end of a seek, until a
@@ -178,6 +178,7 @@ void MpvPlayer::runClockWhilePlaying() {
 
 void MpvPlayer::restartClockAt(double position) {
     media_.clock.from = position;
+    media_.clock.held = position;
     media_.clock.since.reset();
     if (!paused_ && (media_.restarted || media_.draining))
         media_.clock.since = SteadyClock::now();
@@ -360,17 +361,19 @@ void MpvPlayer::handlePropertyChange(std::uint64_t id, const mpv_event_property&
     if (media_.seekTag != 0)
         return;
     if (id == kTimePos && property.format == MPV_FORMAT_INT64) {
-        // The position has just entered this second: the clock goes on from its start, unless
-        // it is there already. While paused, and even a little after, mpv's null audio output
-        // reports a position up to its buffer behind the true one; between seeks playback only
-        // moves forward. Once the file has reached its end, mpv jumps the position to it while
-        // the tail still plays: from then on the clock alone tells the position.
+        // The position has just entered this second: the clock goes on from its start. It may
+        // have run a little ahead (the sound output starts some milliseconds after playback),
+        // or been held back where playback stalled. While paused, and even a little after, mpv's
+        // null audio output reports a position up to its buffer behind the true one; between
+        // seeks playback only moves forward. Once the file has reached its end, mpv jumps the
+        // position to it while the tail still plays: from then on the clock alone tells.
         const auto seconds = static_cast<double>(*static_cast<const std::int64_t*>(property.data));
         if (paused_ || media_.draining || seconds <= media_.reportedSeconds)
             return;
-        const double heard = clockPosition(); // held back where playback stalled
+        const double heard = clockPosition();
         media_.reportedSeconds = seconds;
-        restartClockAt(std::max(seconds, heard));
+        restartClockAt(seconds);
+        media_.clock.held = std::max(seconds, heard);
     } else if (id == kEofReached && property.format == MPV_FORMAT_FLAG) {
         if (*static_cast<const int*>(property.data) != 0) {
             beginDrain();

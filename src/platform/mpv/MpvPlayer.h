@@ -60,6 +60,9 @@ class MpvPlayer final : public Player {
         struct Clock {
             double from = 0; // the position when the clock last started or stopped
             std::optional<std::chrono::steady_clock::time_point> since; // empty while it stands
+            // Where a report set the clock back a little, the position answered already: the
+            // position holds there until the clock has caught up, and never goes back.
+            double held = 0;
         };
         Clock clock;
         double reportedSeconds = 0; // the whole seconds mpv last reported, or a seek's target
