@@ -68,8 +68,12 @@ void ProgressTick(App& app) {
     const bool followed = EndAlreadyFollowed(app);
     // The whole seconds of the position have reached the duration's on an earlier tick, which
     // drew 上 at the full width of 下.
-    if (app.ui.getWidth(上) == app.ui.getWidth(下) && !followed)
+    const bool endNow = app.ui.getWidth(上) == app.ui.getWidth(下) && !followed;
+    if (endNow)
         FollowPlayOrder(app);
     DrawProgressBar(app);
-    RestUntilTheNextSecond(app);
+    // A play order that has run has changed what this tick read before it: the next tick reads
+    // the row it started, or draws the full bar again at an end that started nothing.
+    if (!endNow)
+        RestUntilTheNextSecond(app);
 }
