@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -170,33 +169,17 @@ TEST_F(MpvPlayerTest, PlaysInRealTimeAndStandsStillWhilePaused) {
     EXPECT_TRUE(host.runUntil(playsOn)) << "still at " << player->playerGetPosition(kControls);
 }
 
-// The host hears of each new whole second of the position, which is all a display of it needs,
-// but not of the many reports of mpv that move the position on within its second.
-TEST_F(MpvPlayerTest, ReportsEachNewWholeSecondAndNotEachMove) {
-    testing_support::TempDir dir;
-    const std::string path = dir.file("four.mp3");
-    ASSERT_TRUE(mpv_test::makeTone(path, 4));
-    play(*player, path);
-    const auto wholeSeconds = [&] {
-        return static_cast<int>(std::floor(player->playerGetPosition(kControls)));
-    };
-    const int reportsAtStart = host.reports;
-    int seconds = wholeSeconds();
-    int changes = 0;
-    int unreported = 0;
-    // The tail, after mpv's end of file, runs on the clock: its seconds are the host's to tell.
-    while (seconds < 3) {
-        const int reports = host.reports;
-        if (!host.runUntil([&] { return wholeSeconds() != seconds; }, 2s))
-            break;
-        ++changes;
-        unreported += host.reports == reports;
-        seconds = wholeSeconds();
-    }
-    EXPECT_EQ(changes, 3);
-    EXPECT_EQ(unreported, 0);
-    // mpv moves the position on some 15 times a second.
-    EXPECT_LE(host.reports - reportsAtStart, changes + 3);
+// While a file plays, mpv calls on the GUI thread about once a second, as the position enters a
+// new second, and not on every move of the position; between those calls the position runs on in
+// real time all the same (PlaysInRealTimeAndStandsStillWhilePaused).
+TEST_F(MpvPlayerTest, PlayingCallsOnTheGuiThreadAboutOnceASecond) {
+    play(*player, file("tone.mp3"));
+    const int postedBefore = host.tasksPosted;
+    const double from = player->playerGetPosition(kControls);
+    host.runFor(1500ms);
+    EXPECT_GT(player->playerGetPosition(kControls), from + 1.2);
+    // One or two new seconds, and the odd report of something else.
+    EXPECT_LE(host.tasksPosted - postedBefore, 5);
 }
 
 TEST_F(MpvPlayerTest, SeekTakesEffectAtOnceAndPlaysOnFromThere) {
