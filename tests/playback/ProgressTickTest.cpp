@@ -311,7 +311,9 @@ TEST_F(ProgressTickTest, RestsLeaveOutOnlyTicksThatWouldChangeNothing) {
         const char* what;
         platform::ControlId order;
         bool endStartsNothing; // the loop over the header row
-    } cases[] = {{"sequence", 播放顺序, false}, {"end that starts nothing", 播放循环, true}};
+    } cases[] = {{"sequence", 播放顺序, false},
+                 {"end that starts nothing", 播放循环, true},
+                 {"no order: the first end stays", -1, false}};
     const auto play = [&](const auto& c, bool leaveOutRestingTicks, int& ticks) {
         if (ui.form() == nullptr)
             startWithPlaylist(kSongs);
