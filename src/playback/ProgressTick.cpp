@@ -42,11 +42,13 @@ void DrawProgressBar(App& app) {
 // Until the whole seconds of the position change, the next ticks would draw what this one drew:
 // the player reports such a change, or its clock makes it when the next second comes, and any
 // event wakes the timer too. So the toolkit may spare the thread the wakeups of those ticks. A
-// full bar is an end that the next tick follows, unless that end has been followed already.
+// full bar is an end that the next tick follows by the play order, unless that end has been
+// followed already; with no order checked nothing follows it.
 void RestUntilTheNextSecond(App& app) {
     platform::Toolkit& ui = app.ui;
     if (ui.getWidth(上) == ui.getWidth(下) &&
-        platform::Player::playerMediaIsEmpty(app.state.mediaRestingAtEnd))
+        platform::Player::playerMediaIsEmpty(app.state.mediaRestingAtEnd) &&
+        CurrentPlayMode(app) != PlayMode::None)
         return;
     const double position = app.player.playerGetPosition(app.state.playerControls);
     if (!std::isfinite(position))
@@ -68,8 +70,12 @@ void ProgressTick(App& app) {
     const bool followed = EndAlreadyFollowed(app);
     // The whole seconds of the position have reached the duration's on an earlier tick, which
     // drew 上 at the full width of 下.
-    if (app.ui.getWidth(上) == app.ui.getWidth(下) && !followed)
+    const bool endNow = app.ui.getWidth(上) == app.ui.getWidth(下) && !followed;
+    if (endNow)
         FollowPlayOrder(app);
     DrawProgressBar(app);
-    RestUntilTheNextSecond(app);
+    // A play order that has run has changed what this tick read before it: the next tick reads
+    // the row it started, or draws the full bar again at an end that started nothing.
+    if (!endNow || CurrentPlayMode(app) == PlayMode::None)
+        RestUntilTheNextSecond(app);
 }

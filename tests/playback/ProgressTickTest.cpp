@@ -296,9 +296,10 @@ TEST_F(ProgressTickTest, TracksOfAnyLastPartialSecondAreFollowedInRealTicks) {
               (Urls{kSongs[0], kSongs[1], kSongs[2], kSongs[0], kSongs[1], kSongs[2], kSongs[0]}));
 }
 
-// The ticks a rest leaves out are ticks that would have changed nothing. Four tracks with partial
-// last seconds, played in 10 ms steps once with a tick on every step and once with the ticks
-// that the rests leave out, show the same bar, time label, length and loads on every step.
+// The ticks a rest leaves out are ticks that would have changed nothing. Tracks of different
+// lengths with partial last seconds, and a track whose end starts nothing, played in 10 ms steps
+// once with a tick on every step and once with the ticks that the rests leave out, show the same
+// bar, time label, length and loads on every step.
 TEST_F(ProgressTickTest, RestsLeaveOutOnlyTicksThatWouldChangeNothing) {
     struct Shown {
         int played, timeLeft;
@@ -306,18 +307,27 @@ TEST_F(ProgressTickTest, RestsLeaveOutOnlyTicksThatWouldChangeNothing) {
         int loads;
         bool operator==(const Shown&) const = default;
     };
-    const auto play = [&](bool leaveOutRestingTicks, int& ticks) {
+    const struct {
+        const char* what;
+        platform::ControlId order;
+        bool endStartsNothing; // the loop over the header row
+    } cases[] = {{"sequence", 播放顺序, false},
+                 {"end that starts nothing", 播放循环, true},
+                 {"no order: the first end stays", -1, false}};
+    const auto play = [&](const auto& c, bool leaveOutRestingTicks, int& ticks) {
         if (ui.form() == nullptr)
             startWithPlaylist(kSongs);
-        choosePlayOrder(播放顺序);
-        const double durations[] = {2.02, 2.5, 2.98};
+        choosePlayOrder(c.order);
+        const double durations[] = {2.02, 3.5, 4.98};
         player.nextDuration = durations[0];
         const int loadsBefore = player.loads;
         doubleClickPlaylistRow(1);
+        if (c.endStartsNothing)
+            app.state.playlistIndex = 0;
         std::vector<Shown> shown;
         long long restUntil = 0; // ms
         ticks = 0;
-        for (long long now = 10; player.loads - loadsBefore < 5; now += 10) {
+        for (long long now = 10; now <= 15'000; now += 10) {
             player.advance(0.010);
             player.nextDuration = durations[(player.loads - loadsBefore) % 3];
             if (!leaveOutRestingTicks || now >= restUntil) {
@@ -330,14 +340,17 @@ TEST_F(ProgressTickTest, RestsLeaveOutOnlyTicksThatWouldChangeNothing) {
         }
         return shown;
     };
-    int everyTick = 0;
-    int withRests = 0;
-    const std::vector<Shown> reference = play(false, everyTick);
-    const std::vector<Shown> rested = play(true, withRests);
-    ASSERT_EQ(rested.size(), reference.size());
-    for (std::size_t step = 0; step < reference.size(); ++step)
-        ASSERT_TRUE(rested[step] == reference[step]) << "step " << step;
-    EXPECT_LT(withRests * 10, everyTick); // a few ticks a second instead of a hundred
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int everyTick = 0;
+        int withRests = 0;
+        const std::vector<Shown> reference = play(c, false, everyTick);
+        const std::vector<Shown> rested = play(c, true, withRests);
+        ASSERT_EQ(rested.size(), reference.size());
+        for (std::size_t step = 0; step < reference.size(); ++step)
+            ASSERT_TRUE(rested[step] == reference[step]) << "step " << step;
+        EXPECT_LT(withRests * 10, everyTick); // a few ticks a second instead of a hundred
+    }
 }
 
 TEST_F(ProgressTickTest, TheBarAndTimeLabelFollowThePosition) {

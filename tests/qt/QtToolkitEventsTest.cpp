@@ -525,14 +525,19 @@ TEST_F(QtToolkitTest, TasksThatMayWaitRunWithTheNextTick) {
 }
 
 // A resting timer leaves out its ticks until the rest is over, and tasks that may wait for a tick
-// do not wait for it. An event raised, a report of the player and a resize of the window from
-// outside each end the rest at once.
+// do not wait for it. An event raised, a report of the player, a resize of the window from
+// outside and the end of a handler that waited (its ticks rested meanwhile) each end the rest.
 TEST_F(QtToolkitTest, ARestingTimerTicksAgainAfterItsRestOrOnceSomethingHappens) {
     QElapsedTimer clock;
     clock.start();
     std::vector<qint64> ticks; // ms
     int restOnTick = 0;
     sink.onEvent = [&](const Event& event) {
+        if (event.type == EventType::Click && event.control == kButton) {
+            restOnTick = 3000;
+            ui.waitMilliseconds(100);
+            return;
+        }
         if (event.type != EventType::TimerTick || event.control != kTimer)
             return;
         ticks.push_back(clock.elapsed());
@@ -565,6 +570,13 @@ TEST_F(QtToolkitTest, ARestingTimerTicksAgainAfterItsRestOrOnceSomethingHappens)
                                processEventsFor(1);
                            }),
               1000);
+
+    clickAt(centreOf(kButton));
+    const qint64 handled = clock.elapsed();
+    ASSERT_EQ(restOnTick, 0);
+    const std::size_t ticked = ticks.size();
+    EXPECT_TRUE(processEventsUntil([&] { return ticks.size() > ticked; }));
+    EXPECT_LT(ticks.back() - handled, 1000);
 
     restOnTick = 3000;
     ASSERT_TRUE(processEventsUntil([&] { return restOnTick == 0; }));

@@ -189,9 +189,18 @@ void FakeToolkit::fire(const platform::Event& event) {
         throw std::logic_error("FakeToolkit::fire before createWindow");
     if (event.type == platform::EventType::Click)
         clickChoiceButton(event.control);
+    endRests();
+    const unsigned firedBefore = ++eventsFired_;
+    sink_->handleEvent(event);
+    // As in the Qt toolkit: a handler that handled other events meanwhile (a wait, a message
+    // box) may have changed what their ticks drew before they rested.
+    if (eventsFired_ != firedBefore)
+        endRests();
+}
+
+void FakeToolkit::endRests() {
     for (auto& [id, control] : controls_)
         control.timerRest = 0;
-    sink_->handleEvent(event);
 }
 
 // A user's click changes a check box or radio button before its event, as the real toolkit

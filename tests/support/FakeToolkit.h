@@ -201,6 +201,7 @@ class FakeToolkit : public platform::Toolkit {
 
   private:
     void clickChoiceButton(platform::ControlId id);
+    void endRests();
     Control& at(platform::ControlId id);
     const Control& at(platform::ControlId id) const;
     // A side as the control takes it: the window's is cut at the longest a window can have.
@@ -216,6 +217,7 @@ class FakeToolkit : public platform::Toolkit {
 
     const platform::FormDescription* form_ = nullptr;
     platform::EventSink* sink_ = nullptr;
+    unsigned eventsFired_ = 0;
     std::map<platform::ControlId, Control> controls_;
     std::map<platform::MenuItemId, MenuItem> menu_;
 };

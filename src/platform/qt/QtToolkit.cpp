@@ -167,7 +167,12 @@ void QtToolkit::raise(const Event& event) {
         return;
     // A handler may change what a resting timer's ticks would show.
     timers_->endRests();
+    const unsigned raisedBefore = ++eventsRaised_;
     sink_->handleEvent(event);
+    // A handler that waited or asked the user handled other events meanwhile, ticks among them
+    // that may have rested: what it changed after them is not in what they drew.
+    if (eventsRaised_ != raisedBefore)
+        timers_->endRests();
 }
 
 QtControl& QtToolkit::control(ControlId id) {

@@ -175,6 +175,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     bool created_ = false;     // the created event has been raised
     bool windowShown_ = false; // shown once the created handler has run
     bool destroyed_ = false;
+    unsigned eventsRaised_ = 0; // events handed to the sink so far
     bool looping_ = false;      // runMessageLoop is running
     bool coversScreen_ = false; // maximised by the toolkit itself, not the window manager
     QRect normalGeometry_;      // the window's place before it was maximised
