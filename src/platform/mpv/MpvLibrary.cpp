@@ -44,6 +44,7 @@ std::optional<MpvApi> resolveApi(void* library, std::string& problem) {
     resolve(api.set_option_string, "mpv_set_option_string");
     resolve(api.error_string, "mpv_error_string");
     resolve(api.observe_property, "mpv_observe_property");
+    resolve(api.unobserve_property, "mpv_unobserve_property");
     resolve(api.set_wakeup_callback, "mpv_set_wakeup_callback");
     resolve(api.wait_event, "mpv_wait_event");
     resolve(api.command_ret, "mpv_command_ret");

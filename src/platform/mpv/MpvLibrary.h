@@ -19,6 +19,7 @@ struct MpvApi {
     decltype(&mpv_set_option_string) set_option_string;
     decltype(&mpv_error_string) error_string;
     decltype(&mpv_observe_property) observe_property;
+    decltype(&mpv_unobserve_property) unobserve_property;
     decltype(&mpv_set_wakeup_callback) set_wakeup_callback;
     decltype(&mpv_wait_event) wait_event;
     decltype(&mpv_command_ret) command_ret;

@@ -13,7 +13,7 @@ namespace platform::mpv {
 namespace {
 
 // Ids of the observed properties, as their change events carry them.
-enum ObservedProperty : std::uint64_t { kTimePos = 1, kDuration, kEofReached };
+enum ObservedProperty : std::uint64_t { kTimePos = 1, kDuration, kEofReached, kExactTimePos };
 
 // Between two reports of mpv the clock runs at most this far into a second not yet reported: when
 // playback stalls, the position stalls soon after.
@@ -86,6 +86,7 @@ void MpvPlayer::playerSetUrl(std::string_view path) {
     }
     if (!ensureStarted())
         return;
+    followExactPosition(false);
     // The load replaces whatever played before, even when the file is missing. (mpv's "stop"
     // would do for that, but a load right after it may then be dropped.)
     setPause(!settings_.autoStart);
@@ -168,19 +169,36 @@ double MpvPlayer::clockPosition() const {
     return std::max(heard, clock.held);
 }
 
-// The clock runs while the file plays: from the start of playback, or the end of a seek, until a
-// pause; and through the tail, which plays out unless paused.
+// The clock runs while the sound plays: from the position's first move after playback started
+// (at the file's start or a seek's end) until a pause; and through the tail, which plays out
+// unless paused.
+bool MpvPlayer::clockMayRun() const {
+    return !paused_ && (media_.moving || media_.draining);
+}
+
 void MpvPlayer::runClockWhilePlaying() {
-    const bool playing = !paused_ && (media_.restarted || media_.draining);
-    if (playing != media_.clock.since.has_value())
+    if (clockMayRun() != media_.clock.since.has_value())
         restartClockAt(clockPosition());
+}
+
+// mpv reports every move of its exact position while this is observed: a few a second, each a
+// wakeup of the GUI thread, and so only until the first move.
+void MpvPlayer::followExactPosition(bool follow) {
+    media_.followingExactPosition = follow;
+    if (follow == exactPositionObserved_)
+        return;
+    exactPositionObserved_ = follow;
+    if (follow)
+        api_->observe_property(ctx_, kExactTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    else
+        api_->unobserve_property(ctx_, kExactTimePos);
 }
 
 void MpvPlayer::restartClockAt(double position) {
     media_.clock.from = position;
     media_.clock.held = position;
     media_.clock.since.reset();
-    if (!paused_ && (media_.restarted || media_.draining))
+    if (clockMayRun())
         media_.clock.since = SteadyClock::now();
 }
 
@@ -192,6 +210,7 @@ void MpvPlayer::beginDrain() {
         return;
     const double heard = clockPosition();
     media_.draining = true;
+    followExactPosition(false);
     restartClockAt(heard);
 }
 
@@ -210,7 +229,7 @@ void MpvPlayer::playerSetPosition(const PlayerRef&, double seconds) {
     if (media_.duration)
         target = std::min(target, *media_.duration);
     // The position stands at the target until mpv plays on from there.
-    media_.restarted = false;
+    media_.moving = false;
     media_.draining = false;
     media_.reportedSeconds = std::floor(target);
     restartClockAt(target);
@@ -329,7 +348,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
             if (event.error < 0) {
                 // mpv plays on where it was.
                 media_.seekTag = 0;
-                media_.restarted = true;
+                media_.moving = true;
                 runClockWhilePlaying();
             } else
                 media_.seekAccepted = true;
@@ -340,8 +359,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         if (!media_.started || (media_.seekTag != 0 && !media_.seekAccepted))
             break;
         media_.seekTag = 0;
-        media_.restarted = true;
-        runClockWhilePlaying();
+        followExactPosition(true);
         break;
     default:
         break;
@@ -374,8 +392,18 @@ void MpvPlayer::handlePropertyChange(std::uint64_t id, const mpv_event_property&
             return;
         const double heard = clockPosition();
         media_.reportedSeconds = seconds;
+        media_.moving = true;
+        followExactPosition(false);
         restartClockAt(seconds);
         media_.clock.held = std::max(seconds, heard);
+    } else if (id == kExactTimePos && property.format == MPV_FORMAT_DOUBLE) {
+        // The first move after playback started: the sound plays from here.
+        const double position = *static_cast<const double*>(property.data);
+        if (!media_.followingExactPosition || media_.draining || position <= clockPosition())
+            return;
+        media_.moving = true;
+        followExactPosition(false);
+        restartClockAt(position);
     } else if (id == kEofReached && property.format == MPV_FORMAT_FLAG) {
         if (*static_cast<const int*>(property.data) != 0) {
             beginDrain();

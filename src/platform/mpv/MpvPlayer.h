@@ -66,7 +66,11 @@ class MpvPlayer final : public Player {
         };
         Clock clock;
         double reportedSeconds = 0; // the whole seconds mpv last reported, or a seek's target
-        bool restarted = false;     // mpv plays the file: it has started it or ended the seek
+        // The sound plays: mpv's position has moved since it last started playback (at the
+        // file's start or a seek's end). The sound output can start well after that (the first
+        // PulseAudio stream of a process took up to 0.9 s), and the clock waits for it.
+        bool moving = false;
+        bool followingExactPosition = false; // for the first move after playback started
         // mpv has reported the end of the file, but its sound output still plays the tail.
         bool draining = false;
         bool atEnd = false;                // heard to its end
@@ -83,6 +87,8 @@ class MpvPlayer final : public Player {
     double clockPosition() const;
     void runClockWhilePlaying();
     void restartClockAt(double position);
+    bool clockMayRun() const;
+    void followExactPosition(bool follow);
     void beginDrain();
     void settleDrain();
     const std::string& positionClockText(double seconds);
@@ -102,6 +108,7 @@ class MpvPlayer final : public Player {
     bool startFailed_ = false;
     int volume_;
     bool paused_ = false; // as last asked for
+    bool exactPositionObserved_ = false;
     std::uint32_t generation_ = 0;
     std::uint64_t lastSeekTag_ = 0;
     Media media_;
