@@ -19,7 +19,7 @@ namespace platform::mpv {
 class LibraryPageRelease {
   public:
     using Clock = std::chrono::steady_clock;
-    static constexpr Clock::duration kSettleTime = std::chrono::seconds(3);
+    static constexpr Clock::duration kSettleTime = std::chrono::seconds(5);
 
     explicit LibraryPageRelease(Clock::duration settleTime = kSettleTime,
                                 std::function<void()> release = defaultRelease);

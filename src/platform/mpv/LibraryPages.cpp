@@ -13,11 +13,20 @@ namespace platform::mpv {
 
 namespace {
 
-// The flags of a /proc/self/pagemap entry that mark a page resident and the file's own (for a
-// private mapping: not a copy the process has written).
+// Flags of a /proc/self/pagemap entry.
 constexpr std::uint64_t kPresent = 1ull << 63;
+constexpr std::uint64_t kSwapped = 1ull << 62;
 constexpr std::uint64_t kFilePage = 1ull << 61;
-constexpr std::uint64_t kCleanFilePage = kPresent | kFilePage;
+
+// A resident page of the file itself.
+bool isFilePage(std::uint64_t entry) {
+    return (entry & (kPresent | kFilePage)) == (kPresent | kFilePage);
+}
+// A page the process has written (in a private mapping): resident without being the file's, or
+// swapped out.
+bool isPrivateCopy(std::uint64_t entry) {
+    return (entry & kSwapped) != 0 || (entry & (kPresent | kFilePage)) == kPresent;
+}
 
 struct Range {
     std::uintptr_t start;
@@ -58,21 +67,23 @@ std::size_t releaseRange(int pagemap, const Range& range, std::size_t pageSize,
     if (pread(pagemap, entries.data(), bytes, range.start / pageSize * sizeof entries[0]) !=
         static_cast<ssize_t>(bytes))
         return 0;
+    // Runs of the file's own resident pages between the pages to keep: the process's own copies,
+    // resident or swapped out. A page that is not resident ends no run, since dropping it does
+    // nothing; most mappings are then one run.
     std::size_t released = 0;
     for (std::size_t first = 0; first < pages;) {
-        if ((entries[first] & kCleanFilePage) != kCleanFilePage) {
+        if (!isFilePage(entries[first])) {
             ++first;
             continue;
         }
-        std::size_t last = first + 1;
-        while (last < pages && (entries[last] & kCleanFilePage) == kCleanFilePage)
-            ++last;
+        std::size_t last = first, resident = 0;
+        for (; last < pages && !isPrivateCopy(entries[last]); ++last)
+            resident += isFilePage(entries[last]) ? 1 : 0;
         // For a page of the file itself MADV_DONTNEED only unmaps it: the page cache keeps it,
         // and the next access maps it again.
-        const std::size_t length = (last - first) * pageSize;
-        if (madvise(reinterpret_cast<void*>(range.start + first * pageSize), length,
-                    MADV_DONTNEED) == 0)
-            released += length;
+        if (madvise(reinterpret_cast<void*>(range.start + first * pageSize),
+                    (last - first) * pageSize, MADV_DONTNEED) == 0)
+            released += resident * pageSize;
         first = last;
     }
     return released;
