@@ -84,6 +84,12 @@ class Toolkit {
     // 0 stops a timer. Setting the period a running timer already has leaves its countdown alone.
     virtual int getTimerPeriod(ControlId id) const = 0;
     virtual void setTimerPeriod(ControlId id, int milliseconds) = 0;
+    // The timer's ticks within the next `milliseconds` would change nothing unless something
+    // happens first: the toolkit may leave them out and spare the thread their wakeups. Any
+    // event raised, a change of the window's size from outside, a report of the player
+    // (VideoHost::playerReported) and a new period end the rest. The ticks that follow keep the
+    // timer's phase.
+    virtual void restTimer(ControlId id, int milliseconds) = 0;
 
     virtual bool isChecked(ControlId id) const = 0;
     virtual void setChecked(ControlId id, bool checked) = 0;

@@ -33,6 +33,9 @@ class VideoHost {
     // The same for a task that can wait for the next tick of a short timer (up to 20 ms), so that
     // it costs the GUI thread no wakeup of its own while a timer is running anyway.
     virtual void postToGuiThreadWithTimers(std::function<void()> task) = 0;
+    // GUI thread: the player's answers have changed by more than its position running on within
+    // the same whole second (Toolkit::restTimer).
+    virtual void playerReported() = 0;
 };
 
 } // namespace platform

@@ -6,6 +6,8 @@
 #include "shell/Form.h"
 #include "state/App.h"
 
+#include <cmath>
+
 using namespace form;
 using platform::toNumber;
 using platform::truncateToInt;
@@ -37,6 +39,25 @@ void DrawProgressBar(App& app) {
     ui.setCaption(时间标签, app.player.playerGetPositionText(state.playerControls));
 }
 
+// Until the whole seconds of the position change, the next ticks would draw what this one drew:
+// the player reports such a change, or its clock makes it when the next second comes, and any
+// event wakes the timer too. So the toolkit may spare the thread the wakeups of those ticks. A
+// full bar is an end that the next tick follows by the play order, unless that end has been
+// followed already; with no order checked nothing follows it.
+void RestUntilTheNextSecond(App& app) {
+    platform::Toolkit& ui = app.ui;
+    if (ui.getWidth(上) == ui.getWidth(下) &&
+        platform::Player::playerMediaIsEmpty(app.state.mediaRestingAtEnd) &&
+        CurrentPlayMode(app) != PlayMode::None)
+        return;
+    const double position = app.player.playerGetPosition(app.state.playerControls);
+    if (!std::isfinite(position))
+        return;
+    // A millisecond short, so that the tick that shows the new second is never one left out.
+    const double untilNextSecond = std::floor(position) + 1 - position;
+    ui.restTimer(进度条时钟, static_cast<int>(untilNextSecond * 1000) - 1);
+}
+
 } // namespace
 
 void ProgressTick(App& app) {
@@ -49,7 +70,12 @@ void ProgressTick(App& app) {
     const bool followed = EndAlreadyFollowed(app);
     // The whole seconds of the position have reached the duration's on an earlier tick, which
     // drew 上 at the full width of 下.
-    if (app.ui.getWidth(上) == app.ui.getWidth(下) && !followed)
+    const bool endNow = app.ui.getWidth(上) == app.ui.getWidth(下) && !followed;
+    if (endNow)
         FollowPlayOrder(app);
     DrawProgressBar(app);
+    // A play order that has run has changed what this tick read before it: the next tick reads
+    // the row it started, or draws the full bar again at an end that started nothing.
+    if (!endNow || CurrentPlayMode(app) == PlayMode::None)
+        RestUntilTheNextSecond(app);
 }

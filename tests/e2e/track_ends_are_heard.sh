@@ -25,7 +25,7 @@ printf 'heard: %s\n' "${heard[@]}"
 for i in 0 1 2; do
     read -r frequency seconds <<<"${heard[$i]}"
     [[ $frequency == "${frequencies[$i]}" ]] || fail "tone $((i + 1)) was $frequency Hz"
-    awk -v s="$seconds" 'BEGIN { exit !(s >= 2.9 && s <= 3.1) }' ||
+    awk -v s="$seconds" 'BEGIN { exit !(s >= 2.985 && s <= 3.1) }' ||
         fail "the $frequency Hz tone sounded $seconds s, not 3 s"
 done
 echo "PASS: each tone sounded 3 s before the next began"

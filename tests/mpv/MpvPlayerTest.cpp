@@ -169,6 +169,19 @@ TEST_F(MpvPlayerTest, PlaysInRealTimeAndStandsStillWhilePaused) {
     EXPECT_TRUE(host.runUntil(playsOn)) << "still at " << player->playerGetPosition(kControls);
 }
 
+// While a file plays, mpv calls on the GUI thread about once a second, as the position enters a
+// new second, and not on every move of the position; between those calls the position runs on in
+// real time all the same (PlaysInRealTimeAndStandsStillWhilePaused).
+TEST_F(MpvPlayerTest, PlayingCallsOnTheGuiThreadAboutOnceASecond) {
+    play(*player, file("tone.mp3"));
+    const int postedBefore = host.tasksPosted;
+    const double from = player->playerGetPosition(kControls);
+    host.runFor(1500ms);
+    EXPECT_GT(player->playerGetPosition(kControls), from + 1.2);
+    // One or two new seconds, and the odd report of something else.
+    EXPECT_LE(host.tasksPosted - postedBefore, 5);
+}
+
 TEST_F(MpvPlayerTest, SeekTakesEffectAtOnceAndPlaysOnFromThere) {
     play(*player, file("tone.mp3"));
     const double length = duration(*player);

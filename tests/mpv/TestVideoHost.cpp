@@ -16,6 +16,7 @@ void TestVideoHost::postToGuiThread(std::function<void()> task) {
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
+        ++tasksPosted;
     }
     posted_.notify_one();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/VideoHost.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -24,6 +25,7 @@ class TestVideoHost final : public platform::VideoHost {
     void postToGuiThreadWithTimers(std::function<void()> task) override {
         postToGuiThread(std::move(task));
     }
+    void playerReported() override {}
 
     void runFor(std::chrono::milliseconds duration);
     // Runs until done() holds; false when it still does not after the timeout.
@@ -35,6 +37,7 @@ class TestVideoHost final : public platform::VideoHost {
 
     platform::VideoFrames* frames = nullptr;
     int framesDrawn = 0;
+    std::atomic<int> tasksPosted = 0;                  // each a wakeup of the GUI thread
     std::chrono::steady_clock::duration timeDrawing{}; // spent in the player's drawFrame
     int frameWidth = 320;
     int frameHeight = 180;

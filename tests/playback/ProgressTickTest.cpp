@@ -161,6 +161,8 @@ TEST_P(RestAtEndTest, AnEndWhoseRowStartsNothingRestsThere) {
     for (int t = 0; t < 20; ++t) {
         tick();
         EXPECT_EQ(ui.getWidth(上), ui.getWidth(下)) << "tick " << t;
+        // Nothing changes at the rest until something happens: the ticks may rest too.
+        EXPECT_GT(ui.control(进度条时钟).timerRest, 0) << "tick " << t;
     }
     EXPECT_EQ(player.loads, 1);
     EXPECT_EQ(app.state.feedbackLog.size(), messages);
@@ -292,6 +294,63 @@ TEST_F(ProgressTickTest, TracksOfAnyLastPartialSecondAreFollowedInRealTicks) {
     }
     EXPECT_EQ(player.urlsPlayed,
               (Urls{kSongs[0], kSongs[1], kSongs[2], kSongs[0], kSongs[1], kSongs[2], kSongs[0]}));
+}
+
+// The ticks a rest leaves out are ticks that would have changed nothing. Tracks of different
+// lengths with partial last seconds, and a track whose end starts nothing, played in 10 ms steps
+// once with a tick on every step and once with the ticks that the rests leave out, show the same
+// bar, time label, length and loads on every step.
+TEST_F(ProgressTickTest, RestsLeaveOutOnlyTicksThatWouldChangeNothing) {
+    struct Shown {
+        int played, timeLeft;
+        std::string time, length;
+        int loads;
+        bool operator==(const Shown&) const = default;
+    };
+    const struct {
+        const char* what;
+        platform::ControlId order;
+        bool endStartsNothing; // the loop over the header row
+    } cases[] = {{"sequence", 播放顺序, false},
+                 {"end that starts nothing", 播放循环, true},
+                 {"no order: the first end stays", -1, false}};
+    const auto play = [&](const auto& c, bool leaveOutRestingTicks, int& ticks) {
+        if (ui.form() == nullptr)
+            startWithPlaylist(kSongs);
+        choosePlayOrder(c.order);
+        const double durations[] = {2.02, 3.5, 4.98};
+        player.nextDuration = durations[0];
+        const int loadsBefore = player.loads;
+        doubleClickPlaylistRow(1);
+        if (c.endStartsNothing)
+            app.state.playlistIndex = 0;
+        std::vector<Shown> shown;
+        long long restUntil = 0; // ms
+        ticks = 0;
+        for (long long now = 10; now <= 15'000; now += 10) {
+            player.advance(0.010);
+            player.nextDuration = durations[(player.loads - loadsBefore) % 3];
+            if (!leaveOutRestingTicks || now >= restUntil) {
+                tick();
+                ++ticks;
+                restUntil = now + ui.control(进度条时钟).timerRest;
+            }
+            shown.push_back({ui.getWidth(上), ui.getLeft(时间标签), ui.getCaption(时间标签),
+                             ui.getCaption(歌曲长度标签), player.loads - loadsBefore});
+        }
+        return shown;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int everyTick = 0;
+        int withRests = 0;
+        const std::vector<Shown> reference = play(c, false, everyTick);
+        const std::vector<Shown> rested = play(c, true, withRests);
+        ASSERT_EQ(rested.size(), reference.size());
+        for (std::size_t step = 0; step < reference.size(); ++step)
+            ASSERT_TRUE(rested[step] == reference[step]) << "step " << step;
+        EXPECT_LT(withRests * 10, everyTick); // a few ticks a second instead of a hundred
+    }
 }
 
 TEST_F(ProgressTickTest, TheBarAndTimeLabelFollowThePosition) {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace qt_test {
 namespace {
@@ -521,6 +522,71 @@ TEST_F(QtToolkitTest, TasksThatMayWaitRunWithTheNextTick) {
     const qint64 posted = clock.nsecsElapsed();
     ASSERT_TRUE(postFromAnotherThread(alone));
     EXPECT_LT(alone - posted, 5'000'000);
+}
+
+// A resting timer leaves out its ticks until the rest is over, and tasks that may wait for a tick
+// do not wait for it. An event raised, a report of the player, a resize of the window from
+// outside and the end of a handler that waited (its ticks rested meanwhile) each end the rest.
+TEST_F(QtToolkitTest, ARestingTimerTicksAgainAfterItsRestOrOnceSomethingHappens) {
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> ticks; // ms
+    int restOnTick = 0;
+    sink.onEvent = [&](const Event& event) {
+        if (event.type == EventType::Click && event.control == kButton) {
+            restOnTick = 3000;
+            ui.waitMilliseconds(100);
+            return;
+        }
+        if (event.type != EventType::TimerTick || event.control != kTimer)
+            return;
+        ticks.push_back(clock.elapsed());
+        if (restOnTick > 0)
+            ui.restTimer(kTimer, std::exchange(restOnTick, 0));
+    };
+    ui.setTimerPeriod(kRunningTimer, 0);
+    ui.setTimerPeriod(kTimer, 10);
+    ASSERT_TRUE(processEventsUntil([&] { return ticks.size() >= 2; }));
+
+    const auto gapAfterRest = [&](int milliseconds, const std::function<void()>& happen) {
+        restOnTick = milliseconds;
+        EXPECT_TRUE(processEventsUntil([&] { return restOnTick == 0; }));
+        const std::size_t resting = ticks.size();
+        const qint64 restedAt = ticks.back();
+        happen();
+        EXPECT_TRUE(processEventsUntil([&] { return ticks.size() > resting; }));
+        return ticks.back() - restedAt;
+    };
+
+    const qint64 whole = gapAfterRest(300, [] {});
+    EXPECT_GE(whole, 299);
+    EXPECT_LT(whole, 600);
+
+    EXPECT_LT(gapAfterRest(3000, [&] { ui.playerReported(); }), 1000);
+    EXPECT_LT(gapAfterRest(3000, [&] { moveTo(centreOf(kLabel)); }), 1000);
+    EXPECT_LT(gapAfterRest(3000,
+                           [&] {
+                               ui.window()->setFixedSize(ui.window()->size() + QSize(0, 8));
+                               processEventsFor(1);
+                           }),
+              1000);
+
+    clickAt(centreOf(kButton));
+    const qint64 handled = clock.elapsed();
+    ASSERT_EQ(restOnTick, 0);
+    const std::size_t ticked = ticks.size();
+    EXPECT_TRUE(processEventsUntil([&] { return ticks.size() > ticked; }));
+    EXPECT_LT(ticks.back() - handled, 1000);
+
+    restOnTick = 3000;
+    ASSERT_TRUE(processEventsUntil([&] { return restOnTick == 0; }));
+    qint64 ranAt = -1;
+    const qint64 posted = clock.elapsed();
+    std::thread poster([&] { ui.postToGuiThreadWithTimers([&] { ranAt = clock.elapsed(); }); });
+    poster.join();
+    ASSERT_TRUE(processEventsUntil([&] { return ranAt >= 0; }));
+    EXPECT_LT(ranAt - posted, 1000);
+    ui.setTimerPeriod(kTimer, 0);
 }
 
 } // namespace

@@ -58,8 +58,17 @@ void FakeToolkit::setBackgroundPicture(platform::Bytes picture) {
 }
 
 void FakeToolkit::setTimerPeriod(ControlId id, int ms) {
-    if (is(id, platform::ControlKind::Timer))
-        at(id).timerPeriod = std::max(0, ms);
+    if (!is(id, platform::ControlKind::Timer))
+        return;
+    Control& timer = at(id);
+    if (timer.timerPeriod != std::max(0, ms))
+        timer.timerRest = 0;
+    timer.timerPeriod = std::max(0, ms);
+}
+
+void FakeToolkit::restTimer(ControlId id, int ms) {
+    if (is(id, platform::ControlKind::Timer) && at(id).timerPeriod > 0)
+        at(id).timerRest = std::max(0, ms);
 }
 
 void FakeToolkit::setChecked(ControlId id, bool value) {
@@ -180,7 +189,18 @@ void FakeToolkit::fire(const platform::Event& event) {
         throw std::logic_error("FakeToolkit::fire before createWindow");
     if (event.type == platform::EventType::Click)
         clickChoiceButton(event.control);
+    endRests();
+    const unsigned firedBefore = ++eventsFired_;
     sink_->handleEvent(event);
+    // As in the Qt toolkit: a handler that handled other events meanwhile (a wait, a message
+    // box) may have changed what their ticks drew before they rested.
+    if (eventsFired_ != firedBefore)
+        endRests();
+}
+
+void FakeToolkit::endRests() {
+    for (auto& [id, control] : controls_)
+        control.timerRest = 0;
 }
 
 // A user's click changes a check box or radio button before its event, as the real toolkit

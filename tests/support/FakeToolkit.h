@@ -30,6 +30,7 @@ class FakeToolkit : public platform::Toolkit {
         int barPosition = 0;
         std::vector<std::string> items;
         int timerPeriod = 0;
+        int timerRest = 0; // the rest last asked for; ended by any event and by a new period
         std::vector<std::uint8_t> normalPicture, hotPicture; // copies, as the interface promises
         std::string dialogFileName;
         int revealedRow = -1;
@@ -89,6 +90,7 @@ class FakeToolkit : public platform::Toolkit {
     void setShownInTaskbar(bool shown) override { shownInTaskbar = shown; }
     int getTimerPeriod(platform::ControlId id) const override { return inside(id).timerPeriod; }
     void setTimerPeriod(platform::ControlId id, int ms) override;
+    void restTimer(platform::ControlId id, int ms) override;
     bool isChecked(platform::ControlId id) const override { return inside(id).checked; }
     void setChecked(platform::ControlId id, bool value) override;
     int getSelectedRow(platform::ControlId id) const override { return inside(id).selectedRow; }
@@ -199,6 +201,7 @@ class FakeToolkit : public platform::Toolkit {
 
   private:
     void clickChoiceButton(platform::ControlId id);
+    void endRests();
     Control& at(platform::ControlId id);
     const Control& at(platform::ControlId id) const;
     // A side as the control takes it: the window's is cut at the longest a window can have.
@@ -214,6 +217,7 @@ class FakeToolkit : public platform::Toolkit {
 
     const platform::FormDescription* form_ = nullptr;
     platform::EventSink* sink_ = nullptr;
+    unsigned eventsFired_ = 0;
     std::map<platform::ControlId, Control> controls_;
     std::map<platform::MenuItemId, MenuItem> menu_;
 };

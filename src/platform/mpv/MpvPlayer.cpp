@@ -15,6 +15,12 @@ namespace {
 // Ids of the observed properties, as their change events carry them.
 enum ObservedProperty : std::uint64_t { kTimePos = 1, kDuration, kEofReached };
 
+// Between two reports of mpv the clock runs at most this far into a second not yet reported: when
+// playback stalls, the position stalls soon after.
+constexpr double kAheadOfReports = 0.1;
+
+using SteadyClock = std::chrono::steady_clock;
+
 std::int64_t playlistEntryIdOf(const mpv_node& result) {
     if (result.format != MPV_FORMAT_NODE_MAP)
         return -1;
@@ -64,7 +70,8 @@ bool MpvPlayer::ensureStarted() {
     // Changes come in the order of observation. When the end is reached mpv also jumps the
     // position to it, and that jump must come after the end, which stops the position there.
     api_->observe_property(ctx_, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
-    api_->observe_property(ctx_, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    // As a whole number, mpv reports the position only when its whole seconds change.
+    api_->observe_property(ctx_, kTimePos, "time-pos", MPV_FORMAT_INT64);
     api_->observe_property(ctx_, kDuration, "duration", MPV_FORMAT_DOUBLE);
     api_->set_wakeup_callback(ctx_, &MpvPlayer::onWakeup, this);
     return true;
@@ -117,14 +124,9 @@ PlayerRef MpvPlayer::playerGetCurrentMedia() {
 }
 
 void MpvPlayer::setPause(bool pause) {
-    // The sound output stops and goes on with playback, and so does the clock of the tail.
-    if (media_.drain) {
-        media_.drain->from = drainedPosition();
-        media_.drain->since.reset();
-        if (!pause)
-            media_.drain->since = std::chrono::steady_clock::now();
-    }
+    // The sound output stops and goes on with playback, and so does the clock.
     paused_ = pause;
+    runClockWhilePlaying();
     int flag = pause ? 1 : 0;
     api_->set_property_async(ctx_, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
@@ -148,39 +150,55 @@ double MpvPlayer::playerGetPosition(const PlayerRef&) {
     if (!media_.present)
         return 0;
     if (!media_.duration)
-        return media_.position;
+        return clockPosition();
     settleDrain();
     // mpv may stop a little before the last frame; the end of the media is its whole length.
     if (media_.atEnd)
         return *media_.duration;
-    return std::min(media_.drain ? drainedPosition() : media_.position, *media_.duration);
+    return std::min(clockPosition(), *media_.duration);
+}
+
+double MpvPlayer::clockPosition() const {
+    const Media::Clock& clock = media_.clock;
+    double heard = clock.from;
+    if (clock.since)
+        heard += std::chrono::duration<double>(SteadyClock::now() - *clock.since).count();
+    if (!media_.draining)
+        heard = std::min(heard, media_.reportedSeconds + 1 + kAheadOfReports);
+    return std::max(heard, clock.held);
+}
+
+// The clock runs while the file plays: from the start of playback, or the end of a seek, until a
+// pause; and through the tail, which plays out unless paused.
+void MpvPlayer::runClockWhilePlaying() {
+    const bool playing = !paused_ && (media_.restarted || media_.draining);
+    if (playing != media_.clock.since.has_value())
+        restartClockAt(clockPosition());
+}
+
+void MpvPlayer::restartClockAt(double position) {
+    media_.clock.from = position;
+    media_.clock.held = position;
+    media_.clock.since.reset();
+    if (!paused_ && (media_.restarted || media_.draining))
+        media_.clock.since = SteadyClock::now();
 }
 
 // mpv says that a file has reached its end once it has decoded the last of it, a few hundred
-// milliseconds before its sound output has played that: the position it reports stops there,
-// and loading the next file at the end would throw the tail away. The tail is heard in real time,
-// so from the last position reported the clock tells what has been heard.
+// milliseconds before its sound output has played that: loading the next file then would throw
+// the tail away. The tail is heard in real time, so the clock tells what has been heard.
 void MpvPlayer::beginDrain() {
-    if (media_.atEnd || media_.drain)
+    if (media_.atEnd || media_.draining)
         return;
-    media_.drain = Media::Drain{media_.position, {}};
-    if (!paused_)
-        media_.drain->since = std::chrono::steady_clock::now();
-}
-
-double MpvPlayer::drainedPosition() const {
-    double heard = media_.drain->from;
-    if (media_.drain->since)
-        heard +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - *media_.drain->since)
-                .count();
-    return heard;
+    const double heard = clockPosition();
+    media_.draining = true;
+    restartClockAt(heard);
 }
 
 // The end comes when the tail has been heard.
 void MpvPlayer::settleDrain() {
-    if (media_.drain && media_.duration && drainedPosition() >= *media_.duration) {
-        media_.drain.reset();
+    if (media_.draining && media_.duration && clockPosition() >= *media_.duration) {
+        media_.draining = false;
         media_.atEnd = true;
     }
 }
@@ -191,8 +209,11 @@ void MpvPlayer::playerSetPosition(const PlayerRef&, double seconds) {
     double target = std::isnan(seconds) ? 0 : std::max(seconds, 0.0);
     if (media_.duration)
         target = std::min(target, *media_.duration);
-    media_.position = target;
-    media_.drain.reset();
+    // The position stands at the target until mpv plays on from there.
+    media_.restarted = false;
+    media_.draining = false;
+    media_.reportedSeconds = std::floor(target);
+    restartClockAt(target);
     media_.atEnd = media_.duration && target >= *media_.duration;
     if (media_.opened)
         issueSeek(target);
@@ -263,12 +284,20 @@ void MpvPlayer::onWakeup(void* player) {
 }
 
 void MpvPlayer::drainEvents() {
+    // What mpv sends while a file plays is mostly the position entering a new second, which the
+    // clock has often told already; anything else may change what the host shows.
+    const double wholeSecondsBefore = std::floor(clockPosition());
+    bool reported = false;
     for (;;) {
         const mpv_event* event = api_->wait_event(ctx_, 0);
         if (event->event_id == MPV_EVENT_NONE)
-            return;
+            break;
+        if (event->event_id != MPV_EVENT_PROPERTY_CHANGE || event->reply_userdata != kTimePos)
+            reported = true;
         handleEvent(*event);
     }
+    if (reported || std::floor(clockPosition()) != wholeSecondsBefore)
+        host_.playerReported();
 }
 
 void MpvPlayer::handleEvent(const mpv_event& event) {
@@ -298,15 +327,22 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         break;
     case MPV_EVENT_COMMAND_REPLY:
         if (media_.seekTag != 0 && event.reply_userdata == media_.seekTag) {
-            if (event.error < 0)
+            if (event.error < 0) {
+                // mpv plays on where it was.
                 media_.seekTag = 0;
-            else
+                media_.restarted = true;
+                runClockWhilePlaying();
+            } else
                 media_.seekAccepted = true;
         }
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
-        if (media_.seekAccepted)
-            media_.seekTag = 0;
+        // A restart from before the seek that is under way does not count.
+        if (!media_.started || (media_.seekTag != 0 && !media_.seekAccepted))
+            break;
+        media_.seekTag = 0;
+        media_.restarted = true;
+        runClockWhilePlaying();
         break;
     default:
         break;
@@ -325,19 +361,25 @@ void MpvPlayer::handlePropertyChange(std::uint64_t id, const mpv_event_property&
     }
     if (media_.seekTag != 0)
         return;
-    if (id == kTimePos && property.format == MPV_FORMAT_DOUBLE) {
-        // While paused, and even a little after, mpv's null audio output reports a position up
-        // to its buffer behind the true one; between seeks playback only moves forward.
-        // Once the file has reached its end, mpv jumps the position to it while the tail still
-        // plays: from then on the clock tells the position.
-        const double position = *static_cast<const double*>(property.data);
-        if (!paused_ && !media_.drain && position > media_.position)
-            media_.position = position;
+    if (id == kTimePos && property.format == MPV_FORMAT_INT64) {
+        // The position has just entered this second: the clock goes on from its start. It may
+        // have run a little ahead (the sound output starts some milliseconds after playback),
+        // or been held back where playback stalled. While paused, and even a little after, mpv's
+        // null audio output reports a position up to its buffer behind the true one; between
+        // seeks playback only moves forward. Once the file has reached its end, mpv jumps the
+        // position to it while the tail still plays: from then on the clock alone tells.
+        const auto seconds = static_cast<double>(*static_cast<const std::int64_t*>(property.data));
+        if (paused_ || media_.draining || seconds <= media_.reportedSeconds)
+            return;
+        const double heard = clockPosition();
+        media_.reportedSeconds = seconds;
+        restartClockAt(seconds);
+        media_.clock.held = std::max(seconds, heard);
     } else if (id == kEofReached && property.format == MPV_FORMAT_FLAG) {
         if (*static_cast<const int*>(property.data) != 0) {
             beginDrain();
         } else {
-            media_.drain.reset();
+            media_.draining = false;
             media_.atEnd = false;
         }
     }

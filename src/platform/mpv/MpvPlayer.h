@@ -55,14 +55,22 @@ class MpvPlayer final : public Player {
         // The duration's texts, made when it changes rather than on every tick that asks.
         std::string durationClockText;
         std::string durationSecondsText;
-        double position = 0;
-        bool atEnd = false; // heard to its end
-        // mpv has reported the end of the file, but its sound output still plays the tail.
-        struct Drain {
-            double from = 0; // the position heard when the clock last started or stopped
-            std::optional<std::chrono::steady_clock::time_point> since; // empty while paused
+        // The position heard runs on the steady clock from the last point mpv gave it: mpv
+        // reports only the whole seconds (a report a second instead of one every few dozen
+        // milliseconds), and between them, and in the tail of the file, the clock tells.
+        struct Clock {
+            double from = 0; // the position when the clock last started or stopped
+            std::optional<std::chrono::steady_clock::time_point> since; // empty while it stands
+            // Where a report set the clock back a little, the position answered already: the
+            // position holds there until the clock has caught up, and never goes back.
+            double held = 0;
         };
-        std::optional<Drain> drain;
+        Clock clock;
+        double reportedSeconds = 0; // the whole seconds mpv last reported, or a seek's target
+        bool restarted = false;     // mpv plays the file: it has started it or ended the seek
+        // mpv has reported the end of the file, but its sound output still plays the tail.
+        bool draining = false;
+        bool atEnd = false;                // heard to its end
         std::optional<double> pendingSeek; // asked for before the file was opened
         std::uint64_t seekTag = 0;         // the seek still under way; 0 when none
         bool seekAccepted = false;         // mpv has taken that seek in
@@ -73,8 +81,10 @@ class MpvPlayer final : public Player {
     bool holdsMedia(const PlayerRef& media) const;
     void setPause(bool pause);
     void issueSeek(double seconds);
+    double clockPosition() const;
+    void runClockWhilePlaying();
+    void restartClockAt(double position);
     void beginDrain();
-    double drainedPosition() const;
     void settleDrain();
     const std::string& positionClockText(double seconds);
 

@@ -76,6 +76,8 @@ void MainWindow::paintPendingNow() {
 void MainWindow::resizeEvent(QResizeEvent*) {
     paintPending_ = true;
     fixSizeOnceRestored();
+    if (onResize_)
+        onResize_();
 }
 
 void MainWindow::acceptFileDrops(std::function<void(const QString&)> onFile) {

@@ -32,6 +32,8 @@ class MainWindow : public QWidget {
     void paintPendingNow();
     // What to do when the desktop asks the window to close (for instance Alt+F4).
     void onCloseRequest(std::function<void()> handler) { onClose_ = std::move(handler); }
+    // What to do after each change of the window's size, whoever made it.
+    void onResize(std::function<void()> handler) { onResize_ = std::move(handler); }
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -51,6 +53,7 @@ class MainWindow : public QWidget {
     bool paintPending_ = true;
     std::function<void(const QString&)> onFile_;
     std::function<void()> onClose_;
+    std::function<void()> onResize_;
 };
 
 } // namespace platform::qt

@@ -76,6 +76,8 @@ void QtToolkit::createWindow(const FormDescription& form, EventSink& sink) {
             raise(tick);
         },
         tickTasks_);
+    // The window manager can resize the window, and what the ticks lay out depends on its size.
+    window_->onResize([this] { timers_->endRests(); });
     mouse_ = std::make_unique<MouseInput>(raiseEvent);
     mouse_->watch(window_.get(), kWindow, window_.get(), MouseOptions{});
     controls_ = buildControls(form, *window_, *mouse_, raiseEvent);
@@ -163,7 +165,14 @@ void QtToolkit::raise(const Event& event) {
     // Nothing is handed on before the created event, nor after the window has gone.
     if (!created_ || destroyed_ || sink_ == nullptr)
         return;
+    // A handler may change what a resting timer's ticks would show.
+    timers_->endRests();
+    const unsigned raisedBefore = ++eventsRaised_;
     sink_->handleEvent(event);
+    // A handler that waited or asked the user handled other events meanwhile, ticks among them
+    // that may have rested: what it changed after them is not in what they drew.
+    if (eventsRaised_ != raisedBefore)
+        timers_->endRests();
 }
 
 QtControl& QtToolkit::control(ControlId id) {
@@ -221,6 +230,11 @@ void QtToolkit::postToGuiThread(std::function<void()> task) {
 void QtToolkit::postToGuiThreadWithTimers(std::function<void()> task) {
     if (!tickTasks_.take(task))
         postToGuiThread(std::move(task));
+}
+
+void QtToolkit::playerReported() {
+    if (timers_)
+        timers_->endRests();
 }
 
 // --- the desktop around the window ---

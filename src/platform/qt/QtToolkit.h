@@ -72,6 +72,7 @@ class QtToolkit : public Toolkit, public VideoHost {
 
     int getTimerPeriod(ControlId id) const override;
     void setTimerPeriod(ControlId id, int milliseconds) override;
+    void restTimer(ControlId id, int milliseconds) override;
 
     bool isChecked(ControlId id) const override;
     void setChecked(ControlId id, bool checked) override;
@@ -131,6 +132,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     void videoFrameReady(ControlId id) override;
     void postToGuiThread(std::function<void()> task) override;
     void postToGuiThreadWithTimers(std::function<void()> task) override;
+    void playerReported() override;
 
     // For tests and the desktop: the window and the widget of a control (none for timers).
     QWidget* window() const;
@@ -173,6 +175,7 @@ class QtToolkit : public Toolkit, public VideoHost {
     bool created_ = false;     // the created event has been raised
     bool windowShown_ = false; // shown once the created handler has run
     bool destroyed_ = false;
+    unsigned eventsRaised_ = 0; // events handed to the sink so far
     bool looping_ = false;      // runMessageLoop is running
     bool coversScreen_ = false; // maximised by the toolkit itself, not the window manager
     QRect normalGeometry_;      // the window's place before it was maximised

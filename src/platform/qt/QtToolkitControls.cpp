@@ -98,6 +98,11 @@ void QtToolkit::setTimerPeriod(ControlId id, int milliseconds) {
         timers_->start(id, milliseconds);
 }
 
+void QtToolkit::restTimer(ControlId id, int milliseconds) {
+    if (control(id).kind == ControlKind::Timer)
+        timers_->rest(id, milliseconds);
+}
+
 bool QtToolkit::isChecked(ControlId id) const {
     const QtControl& c = control(id);
     if (c.kind != ControlKind::CheckBox && c.kind != ControlKind::RadioButton)

@@ -34,8 +34,7 @@ void TimerClock::start(ControlId id, int milliseconds) {
         return;
     }
     const qint64 due = firstDue(clock_.elapsed(), milliseconds);
-    auto found = std::find_if(running_.begin(), running_.end(),
-                              [id](const Running& timer) { return timer.id == id; });
+    const auto found = find(id);
     if (found != running_.end())
         *found = {id, milliseconds, due};
     else
@@ -53,14 +52,50 @@ void TimerClock::stopAll() {
     rearm();
 }
 
+std::vector<TimerClock::Running>::iterator TimerClock::find(ControlId id) {
+    return std::find_if(running_.begin(), running_.end(),
+                        [id](const Running& timer) { return timer.id == id; });
+}
+
 bool TimerClock::isRunning(ControlId id) const {
     return std::any_of(running_.begin(), running_.end(),
                        [id](const Running& timer) { return timer.id == id; });
 }
 
+void TimerClock::rest(ControlId id, int milliseconds) {
+    const auto found = find(id);
+    if (found == running_.end() || milliseconds <= 0)
+        return;
+    const qint64 until = clock_.elapsed() + milliseconds;
+    if (found->due >= until)
+        return;
+    // The first tick of its phase at or after the end of the rest.
+    found->due += (until - found->due + found->period - 1) / found->period * found->period;
+    found->resting = true;
+    anyResting_ = true;
+    rearm();
+}
+
+void TimerClock::endRests() {
+    if (!anyResting_)
+        return;
+    anyResting_ = false;
+    const qint64 now = clock_.elapsed();
+    for (Running& timer : running_) {
+        if (!timer.resting)
+            continue;
+        timer.resting = false;
+        // Back to the first tick of its phase from now on.
+        if (timer.due > now)
+            timer.due -= (timer.due - now) / timer.period * timer.period;
+    }
+    rearm();
+}
+
 void TimerClock::rearm() {
+    // A resting timer's next tick may be far off: what waits for the ticks cannot wait for it.
     tasks_.setTickComing(std::any_of(running_.begin(), running_.end(), [](const Running& timer) {
-        return timer.period <= kShortPeriod;
+        return timer.period <= kShortPeriod && !timer.resting;
     }));
     if (running_.empty()) {
         wake_.stop();
@@ -96,6 +131,7 @@ void TimerClock::timerEvent(QTimerEvent* event) {
         if (timer.due > now)
             continue;
         due.push_back(timer.id);
+        timer.resting = false;
         // Ticks missed while the thread was busy are dropped, as Windows drops them; the timer
         // keeps its phase.
         timer.due += (now - timer.due) / timer.period * timer.period + timer.period;

@@ -30,6 +30,12 @@ class TimerClock final : public QObject {
     void stop(ControlId id);
     void stopAll();
     bool isRunning(ControlId id) const;
+    // The timer's ticks within the next `milliseconds` may be left out: whoever asks knows
+    // they would change nothing unless something happens first, and then calls endRests. The
+    // timer keeps its phase, and its first tick after the rest is on its own grid.
+    void rest(ControlId id, int milliseconds);
+    // Something has happened: every resting timer ticks again from its next tick on.
+    void endRests();
 
   protected:
     void timerEvent(QTimerEvent* event) override;
@@ -38,13 +44,16 @@ class TimerClock final : public QObject {
     struct Running {
         ControlId id;
         int period;
-        qint64 due; // on clock_
+        qint64 due;           // on clock_
+        bool resting = false; // due has been moved past ticks left out
     };
+    std::vector<Running>::iterator find(ControlId id);
     void rearm();
 
     std::function<void(ControlId)> tick_;
     TickTasks& tasks_;
     std::vector<Running> running_; // in the order started
+    bool anyResting_ = false; // some timer may be resting
     QElapsedTimer clock_;
     QBasicTimer wake_;
     // wake_ repeats with this interval; its next timeout on clock_, or -1 when it must be re-armed.
