@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -167,6 +168,22 @@ TEST_F(MpvPlayerTest, PlaysInRealTimeAndStandsStillWhilePaused) {
     player->playerPlay(kControls);
     const auto playsOn = [&] { return player->playerGetPosition(kControls) > pausedAt + 0.15; };
     EXPECT_TRUE(host.runUntil(playsOn)) << "still at " << player->playerGetPosition(kControls);
+}
+
+// mpv plays on for a moment after a pause is asked for, and may enter a new second then: the
+// report of it comes in while paused and still counts, or the position would stand at the start
+// of that second after play until mpv reports the next one. Here the report waits on a busy GUI
+// thread until the pause has been asked for.
+TEST_F(MpvPlayerTest, ASecondReportedAfterThePauseCountsWhenPlayGoesOn) {
+    play(*player, file("tone.mp3"));
+    ASSERT_TRUE(host.runUntil([&] { return player->playerGetPosition(kControls) >= 0.5; }));
+    std::this_thread::sleep_for(700ms);
+    player->playerPause(kControls);
+    host.runFor(200ms);
+    const double pausedAt = player->playerGetPosition(kControls);
+    player->playerPlay(kControls);
+    host.runFor(500ms);
+    EXPECT_GT(player->playerGetPosition(kControls), pausedAt + 0.35);
 }
 
 // While a file plays, mpv calls on the GUI thread about once a second, as the position enters a

@@ -366,10 +366,12 @@ void MpvPlayer::handlePropertyChange(std::uint64_t id, const mpv_event_property&
         // have run a little ahead (the sound output starts some milliseconds after playback),
         // or been held back where playback stalled. While paused, and even a little after, mpv's
         // null audio output reports a position up to its buffer behind the true one; between
-        // seeks playback only moves forward. Once the file has reached its end, mpv jumps the
+        // seeks playback only moves forward. A new second that comes in after a pause was played
+        // before mpv stopped: left out, it would hold the clock at that second's start after play
+        // until mpv reports the next one. Once the file has reached its end, mpv jumps the
         // position to it while the tail still plays: from then on the clock alone tells.
         const auto seconds = static_cast<double>(*static_cast<const std::int64_t*>(property.data));
-        if (paused_ || media_.draining || seconds <= media_.reportedSeconds)
+        if (media_.draining || seconds <= media_.reportedSeconds)
             return;
         const double heard = clockPosition();
         media_.reportedSeconds = seconds;
