@@ -11,6 +11,10 @@
 # Two floors show what a wakeup costs on this machine: a C loop that sleeps 10 ms at a time, and
 # a bare Qt window with an empty 10 ms timer. The first round also lists the player's largest
 # mappings by resident memory while it plays the mp3.
+# The player's memory is also followed through a use of it: playing, paused and resumed, seeked,
+# at the next track, after a dialog has been opened and closed, and a while later; each step with
+# its resident memory split into file pages and anonymous memory (relocated pages of libraries
+# count as anonymous).
 # The player is measured once the user is idle: input (the pointer moved away, the Space key)
 # runs the title bar's 20 ms tick until the idle tick finds three seconds without input.
 # Given a second executable (an earlier build), each round measures its player cases without
@@ -28,6 +32,7 @@ seconds=${2:-15}
 rounds=${3:-3}
 baseline=${4:+$(realpath "$4")}
 source tests/e2e/support/e2e_common.sh
+source tests/e2e/support/backgrounds.sh # open_skin_dialog, window_is_still, window_is_gone
 
 source scripts/support/cpu.sh # hertz, cpu_ticks
 
@@ -113,6 +118,8 @@ trap 'stop_mpv 2>/dev/null; e2e_cleanup' EXIT
 length=$((seconds + 20))
 song=$work/media/tone.mp3
 make_tone "$song" "$length"
+second_song=$work/media/second-tone.mp3
+make_tone "$second_song" $((length + 60))
 # A moving test picture with a tone, h264 and AAC as a camera or a download would give them.
 make_clip() { # path size
     ffmpeg -loglevel error -y -f lavfi -i "testsrc2=size=$2:rate=25:duration=$length" \
@@ -172,6 +179,49 @@ largest_mappings() { # pid
     awk '/^(Rss|Anonymous):/ { printf "    %s %.1f MB\n", $1, $2 / 1024 }' "/proc/$1/smaps_rollup"
 }
 
+# One line: the resident memory of the process now, and its file pages and anonymous memory.
+rss_line() { # pid label
+    awk -v label="$2" '/^(VmRSS|RssFile|RssAnon):/ { kb[$1] = $2 }
+        END { printf "  %-44s RSS %6.1f MB   file %6.1f MB, anonymous %6.1f MB\n", label,
+                  kb["VmRSS:"] / 1024, kb["RssFile:"] / 1024, kb["RssAnon:"] / 1024 }' \
+        "/proc/$1/status" | tee -a "$work/rss-figures"
+}
+
+# Whatever the player does a few seconds after an input or a new file has been done.
+settle() { sleep 8; }
+
+# The player's memory through a use: the playlist holds two songs; keys go to its window.
+measure_rss_through_use() { # executable label-prefix
+    local window dialog
+    cp "$1" "$work/app/yueting"
+    start_playing no "$song" "$second_song"
+    settle
+    rss_line "$app_pid" "${2}yueting, playing"
+    window=$(main_window_of "$app_pid")
+    xdotool windowfocus --sync "$window" key space
+    sleep 2
+    xdotool windowfocus --sync "$window" key space
+    settle
+    rss_line "$app_pid" "${2}yueting, paused and resumed"
+    xdotool windowfocus --sync "$window" key Right Right Right
+    settle
+    rss_line "$app_pid" "${2}yueting, seeked"
+    xdotool windowfocus --sync "$window" key Next
+    wait_for plays_file "$app_pid" "$second_song" || fail "the next track did not play"
+    settle
+    rss_line "$app_pid" "${2}yueting, next track"
+    dialog=$(open_skin_dialog)
+    wait_for window_is_still "$dialog" || fail "the file dialog did not settle"
+    xdotool windowfocus --sync "$dialog" key Escape
+    wait_for window_is_gone "$dialog" || fail "the file dialog stayed open"
+    move_mouse_away
+    settle
+    rss_line "$app_pid" "${2}yueting, after a dialog"
+    sleep "$seconds"
+    rss_line "$app_pid" "${2}yueting, ${seconds} s later"
+    stop_program
+}
+
 # The player's cases without video: nothing played, an mp3 playing, and paused.
 measure_player_without_video() { # executable label-prefix
     cp "$1" "$work/app/yueting"
@@ -205,8 +255,10 @@ for round in $(seq "$rounds"); do
     measure_floor "floor: Qt window, 10 ms timer" "$work/floor-qt"
 
     measure_player_without_video "$program" ""
+    measure_rss_through_use "$program" ""
     if [[ -n $baseline ]]; then
         measure_player_without_video "$baseline" "before: "
+        measure_rss_through_use "$baseline" "before: "
         cp "$program" "$work/app/yueting"
     fi
     start_mpv --no-video "$song"
@@ -261,3 +313,16 @@ awk '{
                 l, cpu[l] / n[l], main[l] / n[l], wake[l] / n[l], rss[l] / n[l]
         }
      }' "$work/figures"
+echo "the player's memory through a use, means over $rounds rounds:"
+awk '{
+        label = substr($0, 3, 44); sub(/ +$/, "", label)
+        if (!(label in n)) order[++cases] = label
+        n[label]++; rss[label] += $(NF - 7); file[label] += $(NF - 4); anon[label] += $(NF - 1)
+     }
+     END {
+        for (i = 1; i <= cases; i++) {
+            l = order[i]
+            printf "  %-44s RSS %6.1f MB   file %6.1f MB, anonymous %6.1f MB\n",
+                l, rss[l] / n[l], file[l] / n[l], anon[l] / n[l]
+        }
+     }' "$work/rss-figures"

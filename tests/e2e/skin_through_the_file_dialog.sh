@@ -14,17 +14,7 @@ source "$(dirname "$0")/support/backgrounds.sh"
 skin=$work/media/skin.jpg
 make_picture "$skin" blue 800x450
 start_program
-
-# The skin button sits 101 pixels left of the window's right edge, in the title bar, which
-# shows while the mouse is in the window's top strip.
-move_mouse_away
-button="24x22+$((X + WIDTH - 101))+$Y"
-wait_for is_still "$button" || fail "the title bar did not settle"
-hidden_button=$(screen_sum "$button")
-xdotool mousemove --sync $((X + WIDTH - 101 + 12)) $((Y + 10))
-wait_for has_changed "$button" "$hidden_button" || fail "the skin button did not show"
-xdotool click 1
-dialog=$(wait_for_other_window "file dialog")
+dialog=$(open_skin_dialog)
 settle_and_shoot "$dialog" skin-dialog.png
 type_into_dialog "$dialog" "$skin"
 

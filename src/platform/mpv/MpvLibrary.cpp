@@ -1,5 +1,7 @@
 #include "platform/mpv/MpvLibrary.h"
 
+#include "platform/mpv/LargeAllocations.h"
+
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -95,8 +97,10 @@ std::optional<MpvApi> openMpvLibrary(std::initializer_list<const char*> names) {
 }
 
 const MpvApi* mpvApi() {
-    static const std::optional<MpvApi> api =
-        openMpvLibrary({"libmpv.so.2", "libmpv.so.1", "libmpv.so"});
+    static const std::optional<MpvApi> api = [] {
+        keepLargeAllocationsInTheirOwnMappings();
+        return openMpvLibrary({"libmpv.so.2", "libmpv.so.1", "libmpv.so"});
+    }();
     return api ? &*api : nullptr;
 }
 

@@ -37,8 +37,9 @@ struct MpvApi {
 // functions. nullopt, and one line on stderr, when none is.
 std::optional<MpvApi> openMpvLibrary(std::initializer_list<const char*> names);
 
-// libmpv for the player: opened by the first call, and the same answer from then on. nullptr when
-// it cannot be loaded; the player then loads no file.
+// libmpv for the player: opened by the first call, which also sets up malloc for the large blocks
+// mpv allocates (LargeAllocations.h), and the same answer from then on. nullptr when it cannot be
+// loaded; the player then loads no file.
 const MpvApi* mpvApi();
 
 } // namespace platform::mpv

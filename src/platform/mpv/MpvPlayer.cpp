@@ -334,6 +334,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     case MPV_EVENT_FILE_LOADED:
         if (media_.started && !media_.opened) {
             media_.opened = true;
+            pageRelease_.fileBegan();
             if (media_.pendingSeek) {
                 issueSeek(*media_.pendingSeek);
                 media_.pendingSeek.reset();

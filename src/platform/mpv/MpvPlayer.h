@@ -4,6 +4,7 @@
 #include "platform/Player.h"
 #include "platform/VideoHost.h"
 #include "platform/mpv/GuiThreadWakeup.h"
+#include "platform/mpv/LibraryPageRelease.h"
 #include "platform/mpv/MpvLibrary.h"
 #include "platform/mpv/MpvRenderer.h"
 
@@ -117,6 +118,7 @@ class MpvPlayer final : public Player {
         long long wholeSeconds = -1;
         std::string text;
     } positionText_;
+    LibraryPageRelease pageRelease_;
 
     // What mpv reports can wait for the progress tick, which reads it.
     GuiThreadWakeup wakeup_{host_, GuiThreadWakeup::Urgency::WithTimers, [this] { drainEvents(); }};

@@ -77,6 +77,20 @@ window_is_gone() { # window
     ! xdotool getwindowname "$1" >/dev/null 2>&1
 }
 
+# Clicks the skin button and prints the file dialog it opens. The button sits 101 pixels left of
+# the window's right edge, in the title bar, which shows while the mouse is in the window's top
+# strip.
+open_skin_dialog() {
+    local button="24x22+$((X + WIDTH - 101))+$Y" hidden_button
+    move_mouse_away
+    wait_for is_still "$button" || fail "the title bar did not settle"
+    hidden_button=$(screen_sum "$button")
+    xdotool mousemove --sync $((X + WIDTH - 101 + 12)) $((Y + 10))
+    wait_for has_changed "$button" "$hidden_button" || fail "the skin button did not show"
+    xdotool click 1
+    wait_for_other_window "file dialog"
+}
+
 # Types into a file dialog's name field, which has the focus when it opens, and accepts: the
 # dialog's language does not matter. Waits until the dialog has gone.
 type_into_dialog() { # window text
