@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,45 +61,64 @@ class Mapped {
     char* bytes_ = nullptr;
 };
 
-TEST(LibraryPages, TakesOutTheReadPagesOfAReadOnlyFileMappingAndTheyReadTheSameAfter) {
-    const testing_support::TempDir dir;
-    const Mapped mapped(dir.file("library"), MAP_PRIVATE, PROT_READ, PROT_READ);
-    ASSERT_TRUE(isMapped(mapped.page(0)));
-    EXPECT_GE(releaseCleanLibraryPages(), kPages * kPage);
+// Constant data of this program, 64 pages, page n filled with the letter 'a' + n % 26: a read-only
+// segment of the program's file. A fault on other constants maps the pages around it again, up
+// to 64 KiB of them, so only the pages well inside this block stay out once taken out.
+constexpr std::size_t kBlockPages = 64;
+constexpr std::size_t kBlock = kBlockPages * 4096;
+constexpr char letterOfPage(std::size_t page) {
+    return static_cast<char>('a' + page % 26);
+}
+template <std::size_t Size> constexpr std::array<char, Size> pagesOfLetters() {
+    std::array<char, Size> letters{};
+    for (std::size_t i = 0; i < Size; ++i)
+        letters[i] = letterOfPage(i / 4096);
+    return letters;
+}
+alignas(65536) constexpr std::array<char, kBlock> kConstantPages = pagesOfLetters<kBlock>();
+// Data the program may write, and a table of pointers that the loader wrote at start-up into a
+// segment it then made read-only.
+constexpr std::size_t kFourPages = 4 * 4096;
+alignas(4096) std::array<char, kFourPages> writablePages = pagesOfLetters<kFourPages>();
+const char* const kRelocatedTable[1024] = {"a", "b", "c"};
+
+const char* readAll(const char* bytes, std::size_t size) {
+    for (std::size_t i = 0; i < size; i += kPage)
+        static_cast<void>(*static_cast<const volatile char*>(bytes + i));
+    return bytes;
+}
+
+TEST(LibraryPages, TakesOutTheProgramsConstantPagesAndTheyReadTheSameAfter) {
+    const char* pages = readAll(kConstantPages.data(), kBlock);
+    ASSERT_TRUE(isMapped(pages + kBlock / 2));
+    EXPECT_GE(releaseCleanLibraryPages(), kBlock / 2);
     // Every page is looked at before any is read: a read maps the pages around it again.
-    for (int n = 0; n < kPages; ++n)
-        EXPECT_FALSE(isMapped(mapped.page(n))) << "page " << n;
-    for (int n = 0; n < kPages; ++n) {
-        EXPECT_EQ(mapped.page(n)[0], 'a' + n) << "page " << n;
-        EXPECT_EQ(mapped.page(n)[kPage - 1], 'a' + n) << "page " << n;
+    for (std::size_t page = 16; page < kBlockPages - 16; ++page)
+        EXPECT_FALSE(isMapped(pages + page * 4096)) << "page " << page;
+    for (std::size_t page = 0; page < kBlockPages; ++page) {
+        EXPECT_EQ(pages[page * 4096], letterOfPage(page)) << "page " << page;
+        EXPECT_EQ(pages[page * 4096 + 4095], letterOfPage(page)) << "page " << page;
     }
 }
 
-TEST(LibraryPages, NeverTouchesAPageTheProcessWroteNorAWritableOrAnonymousMapping) {
-    const struct {
-        const char* what;
-        int flags;
-        int protAfterWriting;
-        bool othersTakenOut; // the pages it did not write
-    } cases[] = {
-        {"a writable private file mapping", MAP_PRIVATE, PROT_READ | PROT_WRITE, false},
-        {"a private file mapping made read-only after a write (relocations)", MAP_PRIVATE,
-         PROT_READ, true},
-        {"a writable shared file mapping", MAP_SHARED, PROT_READ | PROT_WRITE, false},
-        {"an anonymous mapping", MAP_PRIVATE | MAP_ANONYMOUS, PROT_READ | PROT_WRITE, false},
-        {"an anonymous mapping made read-only", MAP_PRIVATE | MAP_ANONYMOUS, PROT_READ, false},
-    };
+TEST(LibraryPages, NeverTouchesWritableOrWrittenPagesNorAnyOtherMapping) {
+    writablePages[kPage] = 'W';
+    readAll(writablePages.data(), kFourPages);
+    readAll(reinterpret_cast<const char*>(kRelocatedTable), sizeof kRelocatedTable);
     const testing_support::TempDir dir;
-    for (const auto& c : cases) {
-        const Mapped mapped(dir.file("data"), c.flags, PROT_READ | PROT_WRITE, c.protAfterWriting);
-        releaseCleanLibraryPages();
-        EXPECT_TRUE(isMapped(mapped.page(1))) << c.what;
-        for (int n : {0, 2, 3})
-            EXPECT_EQ(isMapped(mapped.page(n)), !c.othersTakenOut) << c.what << ", page " << n;
-        EXPECT_EQ(mapped.page(1)[0], 'W') << c.what;
-        EXPECT_EQ(mapped.page(1)[1], 'b') << c.what;
-        for (int n : {0, 2, 3})
-            EXPECT_EQ(mapped.page(n)[0], 'a' + n) << c.what << ", page " << n;
+    const Mapped file(dir.file("data"), MAP_PRIVATE, PROT_READ, PROT_READ);
+    const Mapped anonymous(dir.file("unused"), MAP_PRIVATE | MAP_ANONYMOUS, PROT_READ | PROT_WRITE,
+                           PROT_READ);
+    releaseCleanLibraryPages();
+    EXPECT_TRUE(isMapped(writablePages.data()));
+    EXPECT_TRUE(isMapped(writablePages.data() + kPage));
+    EXPECT_EQ(writablePages[kPage], 'W');
+    EXPECT_TRUE(isMapped(kRelocatedTable));
+    EXPECT_STREQ(kRelocatedTable[1], "b");
+    for (int n = 0; n < kPages; ++n) {
+        EXPECT_TRUE(isMapped(file.page(n))) << "file page " << n;
+        EXPECT_TRUE(isMapped(anonymous.page(n))) << "anonymous page " << n;
+        EXPECT_EQ(anonymous.page(n)[0], n == 1 ? 'W' : 'a' + n) << "anonymous page " << n;
     }
 }
 

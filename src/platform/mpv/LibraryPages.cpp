@@ -1,12 +1,11 @@
 #include "platform/mpv/LibraryPages.h"
 
 #include <fcntl.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace platform::mpv {
@@ -32,31 +31,6 @@ struct Range {
     std::uintptr_t start;
     std::uintptr_t end;
 };
-
-// The mappings of regular files that the process cannot write through. Devices and shared
-// memory (memfd) are left alone: their pages are no file's content.
-std::vector<Range> readOnlyFileMappings() {
-    std::vector<Range> ranges;
-    FILE* maps = std::fopen("/proc/self/maps", "re");
-    if (maps == nullptr)
-        return ranges;
-    char line[4096];
-    while (std::fgets(line, sizeof line, maps) != nullptr) {
-        unsigned long start = 0, end = 0;
-        char perms[5] = {};
-        int pathAt = 0;
-        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %*s %n", &start, &end, perms, &pathAt) < 3 ||
-            pathAt == 0)
-            continue;
-        const char* path = line + pathAt;
-        if (perms[1] == 'w' || path[0] != '/' || std::strncmp(path, "/dev/", 5) == 0 ||
-            std::strncmp(path, "/memfd:", 7) == 0)
-            continue;
-        ranges.push_back({start, end});
-    }
-    std::fclose(maps);
-    return ranges;
-}
 
 // Drops the runs of clean file pages of one range from the page tables; the bytes dropped.
 std::size_t releaseRange(int pagemap, const Range& range, std::size_t pageSize,
@@ -89,19 +63,47 @@ std::size_t releaseRange(int pagemap, const Range& range, std::size_t pageSize,
     return released;
 }
 
+struct Release {
+    int pagemap;
+    std::size_t pageSize;
+    std::vector<std::uint64_t> entries;
+    std::size_t released = 0;
+};
+
+// The read-only segments of one loaded object (the program and each library), the pages that lie
+// wholly inside them: a page shared with a writable segment takes that segment's protection.
+// The virtual dynamic object is no file.
+int releaseObject(dl_phdr_info* object, std::size_t, void* data) {
+    Release& release = *static_cast<Release*>(data);
+    if (object->dlpi_name[0] != '\0' && object->dlpi_name[0] != '/')
+        return 0;
+    const std::uintptr_t page = release.pageSize;
+    for (int i = 0; i < object->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = object->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0)
+            continue;
+        const std::uintptr_t from = object->dlpi_addr + segment.p_vaddr;
+        const Range range{(from + page - 1) / page * page, (from + segment.p_memsz) / page * page};
+        if (range.start < range.end)
+            release.released +=
+                releaseRange(release.pagemap, range, release.pageSize, release.entries);
+    }
+    return 0;
+}
+
 } // namespace
 
 std::size_t releaseCleanLibraryPages() {
     const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
     if (pagemap < 0)
         return 0;
-    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    std::vector<std::uint64_t> entries;
-    std::size_t released = 0;
-    for (const Range& range : readOnlyFileMappings())
-        released += releaseRange(pagemap, range, pageSize, entries);
+    Release release{pagemap, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), {}};
+    // The loader holds a lock while it lists its objects that also keeps any of them from being
+    // unloaded: no other thread can map something else where a segment was, between the check
+    // of its pages and their release, and lose what it wrote there.
+    dl_iterate_phdr(releaseObject, &release);
     close(pagemap);
-    return released;
+    return release.released;
 }
 
 } // namespace platform::mpv
