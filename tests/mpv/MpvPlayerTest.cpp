@@ -402,3 +402,48 @@ TEST_F(MpvPlayerTest, DestroyedWhileMpvStillHasEventsToDeliver) {
 }
 
 } // namespace
+
+// The exact position is followed only until it first moves after a start of playback: each of
+// its reports wakes the GUI thread, a few dozen a second. Whatever came before (seeks while it is
+// followed, a pause before the first move, the end, a paused start, another file), once playing
+// goes on the GUI thread is called about once a second again.
+TEST_F(MpvPlayerTest, AfterAnyStartOfPlaybackTheGuiThreadIsCalledAboutOnceASecond) {
+    const std::string track = file("long.mp3");
+    ASSERT_TRUE(mpv_test::makeTone(track, 12));
+    const auto playsQuietly = [&](const char* after) {
+        host.runFor(800ms);
+        const int postedBefore = host.tasksPosted;
+        const double from = player->playerGetPosition(kControls);
+        host.runFor(1500ms);
+        EXPECT_GT(player->playerGetPosition(kControls), from + 1.2) << after;
+        EXPECT_LE(host.tasksPosted - postedBefore, 5) << after;
+    };
+    play(*player, track);
+    player->playerSetPosition(kControls, 3);
+    host.runFor(5ms);
+    player->playerSetPosition(kControls, 4);
+    playsQuietly("a seek while the last one had not moved yet");
+    player->playerSetPosition(kControls, 5);
+    player->playerPause(kControls);
+    host.runFor(300ms);
+    player->playerPlay(kControls);
+    playsQuietly("a pause before the first move");
+    player->playerSetPosition(kControls, 99);
+    host.runFor(300ms);
+    player->playerPlay(kControls);
+    playsQuietly("play after a seek to the end");
+    player->playerSetUrl(track);
+    host.runFor(5ms);
+    player->playerSetUrl(file("garbage.mp3"));
+    host.runFor(300ms);
+    player->playerSetUrl(track);
+    playsQuietly("a file that cannot play between two others");
+
+    platform::PlayerSettingsSpec pausedStart;
+    pausedStart.autoStart = false;
+    player = platform::mpv::createMpvPlayer(host, kVideoControl, pausedStart);
+    player->playerSetUrl(track);
+    host.runFor(500ms);
+    player->playerPlay(kControls);
+    playsQuietly("a paused start");
+}
