@@ -447,3 +447,19 @@ TEST_F(MpvPlayerTest, AfterAnyStartOfPlaybackTheGuiThreadIsCalledAboutOnceASecon
     player->playerPlay(kControls);
     playsQuietly("a paused start");
 }
+
+// A paused start also starts playback, and the clock waits for mpv's position to move from
+// there once play goes on: until a report of the move has been taken in, the position stands at
+// the start.
+TEST_F(MpvPlayerTest, AfterAPausedStartThePositionWaitsForMpvsToMove) {
+    platform::PlayerSettingsSpec pausedStart;
+    pausedStart.autoStart = false;
+    player = platform::mpv::createMpvPlayer(host, kVideoControl, pausedStart);
+    player->playerSetUrl(file("tone.mp3"));
+    ASSERT_TRUE(host.runUntil([&] { return duration(*player) > 0; }));
+    host.runFor(300ms);
+    player->playerPlay(kControls);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(player->playerGetPosition(kControls), 0);
+    EXPECT_TRUE(host.runUntil([&] { return player->playerGetPosition(kControls) > 0.1; }));
+}
