@@ -73,9 +73,26 @@ struct Release {
 // The read-only segments of one loaded object (the program and each library), the pages that lie
 // wholly inside them: a page shared with a writable segment takes that segment's protection.
 // The virtual dynamic object is no file.
+// An object with text relocations has the loader write into its read-only segments while it
+// loads: one still loading could have a page it has just written dropped.
+bool hasTextRelocations(const dl_phdr_info& object) {
+    for (int i = 0; i < object.dlpi_phnum; ++i) {
+        if (object.dlpi_phdr[i].p_type != PT_DYNAMIC)
+            continue;
+        const auto* entry =
+            reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + object.dlpi_phdr[i].p_vaddr);
+        for (; entry->d_tag != DT_NULL; ++entry)
+            if (entry->d_tag == DT_TEXTREL ||
+                (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL) != 0))
+                return true;
+    }
+    return false;
+}
+
 int releaseObject(dl_phdr_info* object, std::size_t, void* data) {
     Release& release = *static_cast<Release*>(data);
-    if (object->dlpi_name[0] != '\0' && object->dlpi_name[0] != '/')
+    if ((object->dlpi_name[0] != '\0' && object->dlpi_name[0] != '/') ||
+        hasTextRelocations(*object))
         return 0;
     const std::uintptr_t page = release.pageSize;
     for (int i = 0; i < object->dlpi_phnum; ++i) {
