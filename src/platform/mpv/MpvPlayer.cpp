@@ -194,6 +194,14 @@ void MpvPlayer::followExactPosition(bool follow) {
         api_->unobserve_property(ctx_, kExactTimePos);
 }
 
+// mpv's position has moved since playback started: the sound plays, and the clock runs on from
+// the position given.
+void MpvPlayer::startMovingAt(double position) {
+    media_.moving = true;
+    followExactPosition(false);
+    restartClockAt(position);
+}
+
 void MpvPlayer::restartClockAt(double position) {
     media_.clock.from = position;
     media_.clock.held = position;
@@ -393,18 +401,14 @@ void MpvPlayer::handlePropertyChange(std::uint64_t id, const mpv_event_property&
             return;
         const double heard = clockPosition();
         media_.reportedSeconds = seconds;
-        media_.moving = true;
-        followExactPosition(false);
-        restartClockAt(seconds);
+        startMovingAt(seconds);
         media_.clock.held = std::max(seconds, heard);
     } else if (id == kExactTimePos && property.format == MPV_FORMAT_DOUBLE) {
         // The first move after playback started: the sound plays from here.
         const double position = *static_cast<const double*>(property.data);
         if (!media_.followingExactPosition || media_.draining || position <= clockPosition())
             return;
-        media_.moving = true;
-        followExactPosition(false);
-        restartClockAt(position);
+        startMovingAt(position);
     } else if (id == kEofReached && property.format == MPV_FORMAT_FLAG) {
         if (*static_cast<const int*>(property.data) != 0) {
             beginDrain();

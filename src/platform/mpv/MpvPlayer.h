@@ -87,6 +87,7 @@ class MpvPlayer final : public Player {
     void issueSeek(double seconds);
     double clockPosition() const;
     void runClockWhilePlaying();
+    void startMovingAt(double position);
     void restartClockAt(double position);
     bool clockMayRun() const;
     void followExactPosition(bool follow);

@@ -53,13 +53,11 @@ void TimerClock::stopAll() {
 }
 
 std::vector<TimerClock::Running>::iterator TimerClock::find(ControlId id) {
-    return std::find_if(running_.begin(), running_.end(),
-                        [id](const Running& timer) { return timer.id == id; });
+    return std::ranges::find(running_, id, &Running::id);
 }
 
 bool TimerClock::isRunning(ControlId id) const {
-    return std::any_of(running_.begin(), running_.end(),
-                       [id](const Running& timer) { return timer.id == id; });
+    return std::ranges::find(running_, id, &Running::id) != running_.end();
 }
 
 void TimerClock::rest(ControlId id, int milliseconds) {
